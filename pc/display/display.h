@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "pc/display/colours.h"
+#include "pc/display/registers.h"
+
+namespace kv::pc {
+
+// The graphics modes the suite uses, numbered as the old platform numbered them.
+enum class ScreenMode { kCga320 = 1, kCga640 = 2, kEga640 = 9 };
+
+// What a mode looks like to a program.
+struct ModeGeometry {
+    int width;            // pixels
+    int height;           // pixels
+    int bitsPerPixel;     // 2, 1 or 4
+    int textColumns;      // 40 or 80
+    int cellHeight;       // 8 or 14
+    int maxColour;        // highest colour number: 3, 1 or 15
+    double defaultAspect; // circle aspect ratio that looks round on a 4:3 monitor
+    int pages;            // display pages
+};
+
+const ModeGeometry& geometryOf(ScreenMode mode);
+
+// A picture of the visible page as colour indices plus the palette that shows them.  This is
+// the seam to whatever presents the screen (window, PNG): nothing else crosses it.
+struct IndexedFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> indices;  // width * height, row 0 first
+    std::array<Rgb, 16> palette{};
+    int colours = 16;                   // how many palette entries the mode uses
+};
+
+// The display adapter: CGA or EGA memory with its real byte layout, the mode, the registers
+// and the palette.
+//
+// CGA memory is one 16 KB buffer (segment 0xB800): even scan lines from offset 0, odd ones
+// from 8192, 80 bytes a line, leftmost pixel in the high bits.  EGA memory is four bit planes
+// (segment 0xA000) of 64 KB each; display page p starts at offset p * 0x8000 in every plane
+// and holds 350 rows of 80 bytes.
+//
+// Pixel access works on the active page and always writes every plane; byte access goes
+// through Map Mask (writes) and Read Map Select (reads), as the hardware does.
+class Display {
+public:
+    static constexpr std::size_t kCgaBytes = 16384;
+    static constexpr std::size_t kEgaPlaneBytes = 65536;
+    static constexpr std::uint32_t kEgaPageBytes = 0x8000;
+
+    explicit Display(ScreenMode mode = ScreenMode::kEga640);
+
+    // Selecting the current mode again keeps the picture; another mode clears memory and
+    // resets the registers and palette to that mode's defaults.
+    void setMode(ScreenMode mode);
+    ScreenMode mode() const { return mode_; }
+    const ModeGeometry& geometry() const { return geometryOf(mode_); }
+    int width() const { return geometry().width; }
+    int height() const { return geometry().height; }
+
+    // Checked access: outside the screen a read gives -1 and a write does nothing.
+    int pixel(int x, int y) const;
+    void setPixel(int x, int y, int colour);
+    // Unchecked access for inner loops; the caller guarantees 0 <= x < width, 0 <= y < height.
+    int pixelUnchecked(int x, int y) const;
+    void setPixelUnchecked(int x, int y, int colour);
+
+    // Clears the active page to colour 0.
+    void clear();
+
+    // Display pages (EGA has two; CGA one).  Drawing goes to the active page, the visual page
+    // is shown.  A page number the mode does not have raises error 5.
+    void setActivePage(int page);
+    void setVisualPage(int page);
+    int activePage() const { return activePage_; }
+    int visualPage() const { return visualPage_; }
+    void copyPage(int from, int to);
+
+    // Byte access to display memory at an offset in the mode's segment.
+    std::uint8_t readByte(std::uint32_t offset) const;
+    void writeByte(std::uint32_t offset, std::uint8_t value);
+    void readBytes(std::uint32_t offset, std::span<std::uint8_t> out) const;
+    void writeBytes(std::uint32_t offset, std::span<const std::uint8_t> bytes);
+    std::uint16_t segment() const;  // 0xB800 or 0xA000
+
+    ColourSelect colourSelect() const { return colourSelect_; }
+    void setColourSelect(std::uint8_t value);  // a write to port 0x3D9
+    MapMask mapMask() const { return mapMask_; }
+    void setMapMask(std::uint8_t planes);
+    ReadMapSelect readMapSelect() const { return readMapSelect_; }
+    void setReadMapSelect(std::uint8_t plane);
+
+    // EGA palette: attribute 0-15 to a six-bit colour value.
+    int paletteEntry(int attribute) const { return egaPalette_.at(attribute); }
+    void setPaletteEntry(int attribute, int value64);
+    // The EGA foreground (the colour text and default drawing use) and background (shown
+    // through palette entry 0): a colour statement of the old platform.
+    void setEgaColours(int foreground, int background);
+    int egaForeground() const { return egaForeground_; }
+    int egaBackground() const { return egaBackground_; }
+
+    // The visible page through the current palette.
+    IndexedFrame frame() const;
+
+    // Counts every change to memory, mode, page or palette, so a front end can tell when to
+    // redraw without comparing pictures.
+    std::uint64_t changeCount() const { return changes_; }
+
+private:
+    void resetForMode();
+
+    ScreenMode mode_;
+    std::vector<std::uint8_t> cga_;
+    std::array<std::vector<std::uint8_t>, 4> planes_;
+    int activePage_ = 0;
+    int visualPage_ = 0;
+    ColourSelect colourSelect_{};
+    MapMask mapMask_{};
+    ReadMapSelect readMapSelect_{};
+    std::array<int, 16> egaPalette_{};
+    int egaForeground_ = 15;
+    int egaBackground_ = 0;
+    std::uint64_t changes_ = 0;
+};
+
+}  // namespace kv::pc

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "pc/input/key.h"
+
+namespace kv::pc {
+
+// The keyboard buffer.  Front ends push keys; programs take them without waiting.
+// F1-F10 carry programmable strings: a function key whose string is not empty is read as
+// the characters of that string, one per read; with an empty string it reads as itself.
+class Keyboard {
+public:
+    static constexpr std::size_t kBufferSize = 15;  // what the old buffer held; more is dropped
+
+    // Adds a key typed by the user; returns false (and drops it) when the buffer is full.
+    bool push(Key key);
+    // Takes the next key, or nothing when none is waiting.  Never waits and never idles.
+    std::optional<Key> poll();
+    bool hasKey() const;
+    // How many keys wait in the buffer (a function key counts once).
+    std::size_t pending() const { return buffer_.size(); }
+    // Discards every waiting key, including the rest of an expanding function-key string.
+    void discard();
+
+    void setFunctionKey(int number, std::string text);  // number 1-10; error 5 otherwise
+    const std::string& functionKey(int number) const;
+    const std::array<std::string, 10>& functionKeys() const { return functionKeys_; }
+
+private:
+    std::deque<Key> buffer_;
+    std::string expanding_;
+    std::array<std::string, 10> functionKeys_{};
+};
+
+}  // namespace kv::pc

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "pc/devices/printer.h"
+#include "pc/display/display.h"
+#include "pc/files/dos_file_system.h"
+#include "pc/input/keyboard.h"
+#include "pc/input/mouse.h"
+#include "pc/machine/front_end.h"
+#include "pc/raster/graphics.h"
+#include "pc/text/text_screen.h"
+
+namespace kv::pc {
+
+struct MachineConfig {
+    ScreenMode mode = ScreenMode::kEga640;
+    std::filesystem::path directory = ".";
+    std::map<char, std::filesystem::path> drives;
+    std::filesystem::path printerSink;  // empty: directory / "LPT1.PRN"
+};
+
+// The whole emulated PC as the programs see it.  Devices are reached directly; the calls
+// here are the ones that wait, and so give the front end its turn.
+class Machine {
+public:
+    Machine(const MachineConfig& config, FrontEnd& frontEnd);
+
+    Display display;
+    Graphics graphics;
+    TextScreen text;
+    Keyboard keyboard;
+    Mouse mouse;
+    DosFileSystem files;
+    Printer printer;
+
+    FrontEnd& frontEnd() { return frontEnd_; }
+
+    // Looks for a key without waiting (the old INKEY$).
+    std::optional<Key> pollKey();
+    // Waits for a key, idling while there is none.
+    Key readKey();
+    // Reads a line at the cursor with echo in the text colour: printable keys are shown and
+    // kept (up to `maxLength`), Backspace takes the last one back, Enter ends.  Other keys
+    // are ignored.  The cursor is left after the text.
+    std::string readLine(std::size_t maxLength = 254);
+
+    void tone(double frequency, double ticks);
+    void wait(double seconds);
+    ClockReading now() const { return frontEnd_.now(); }
+
+private:
+    // Blanks the cell before the cursor and moves the cursor there.
+    void eraseBeforeCursor();
+
+    FrontEnd& frontEnd_;
+};
+
+}  // namespace kv::pc

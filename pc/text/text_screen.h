@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "pc/display/display.h"
+
+namespace kv::pc {
+
+// Text on the graphics screen: 25 rows of 8-pixel-wide cells (8 rows high on 200-line
+// screens, 14 on 350), 40 or 80 columns by mode.  Characters are code page 437 codes.
+// Printing a character paints the whole cell: glyph pixels in the text colour, the rest in 0.
+class TextScreen {
+public:
+    static constexpr int kRows = 25;
+
+    explicit TextScreen(Display& display);
+
+    int rows() const { return kRows; }
+    int columns() const;
+    int cellHeight() const;
+
+    // Cursor, 1-based.  Out-of-range positions raise error 5.
+    void locate(int row, int column);
+    int cursorRow() const { return row_; }
+    int cursorColumn() const { return column_; }
+
+    // Colour for the characters printed from now on; -1 is the mode's highest colour.
+    void setColour(int colour);
+    int colour() const { return colour_; }
+
+    // Prints bytes at the cursor and moves it on, wrapping at the last column.  Printing past
+    // the bottom row scrolls the text rows above the key line up by one cell.
+    void print(std::string_view text);
+    // Moves the cursor to column 1 of the next row (scrolling at the bottom).
+    void newLine();
+    // Writes one character at a position without moving the cursor.
+    void putChar(int row, int column, std::uint8_t code, int colour);
+
+    // The character shown at a position, found by matching the cell's lit pixels against the
+    // character set (user glyphs included); a cell that matches nothing reads as 32.
+    std::uint8_t charAt(int row, int column) const;
+    std::string rowText(int row) const;
+
+    // Clears the whole screen (graphics too) to colour 0 and homes the cursor.
+    void clear();
+
+    // Glyphs for codes 128-255 from a 1024-byte table (8 bytes a code, top row first, high
+    // bit leftmost); an empty optional restores the adapter's own.  On 14-line cells the
+    // eight rows are drawn at the top of the cell.
+    void setUserGlyphs(std::optional<std::array<std::uint8_t, 1024>> table);
+
+    // The function-key label line on row 25, drawn from the given labels (one a key, F1 first;
+    // 10 shown in 80 columns, 5 in 40).  While it is on, printing never scrolls into row 25.
+    void showKeyLine(std::span<const std::string> labels);
+    void hideKeyLine();
+    bool keyLineOn() const { return keyLineOn_; }
+
+private:
+    Display& display_;
+    int row_ = 1;
+    int column_ = 1;
+    int colour_ = -1;
+    bool keyLineOn_ = false;
+    std::optional<std::array<std::uint8_t, 1024>> userGlyphs_;
+};
+
+// Converts code page 437 bytes to UTF-8 (codes 32-126 as themselves, others as their CP437
+// character), for writing screen text to host files.
+std::string cp437ToUtf8(std::string_view bytes);
+
+}  // namespace kv::pc

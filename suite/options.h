@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "pc/display/display.h"
+
+namespace kv {
+
+// The command line of `kelvantor`.
+struct Options {
+    pc::ScreenMode screen = pc::ScreenMode::kEga640;
+    bool mono = false;
+    std::filesystem::path directory = ".";
+    std::map<char, std::filesystem::path> drives;
+    std::string start = "graph";  // "graph" or "draw"
+    std::string macro;            // NAME of NAME.KVM, empty for none
+    std::filesystem::path printer;  // empty: directory / "LPT1.PRN"
+    bool headless = false;
+    std::filesystem::path keys;
+    std::filesystem::path screenshot;
+    std::filesystem::path text;
+    std::filesystem::path tones;
+    int scale = 0;  // window only: starting integer scale, 0 = fit the desktop
+};
+
+// What parsing the command line gave: options to run with, a text to print and exit 0
+// (--help, --version), or an error message (exit non-zero).
+struct ParsedCommandLine {
+    std::variant<Options, std::string> result;
+    bool isError = false;
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace kv
