@@ -15,14 +15,14 @@ enum class ScreenMode { kCga320 = 1, kCga640 = 2, kEga640 = 9 };
 
 // What a mode looks like to a program.
 struct ModeGeometry {
-    int width;            // pixels
-    int height;           // pixels
-    int bitsPerPixel;     // 2, 1 or 4
-    int textColumns;      // 40 or 80
-    int cellHeight;       // 8 or 14
-    int maxColour;        // highest colour number: 3, 1 or 15
-    double defaultAspect; // circle aspect ratio that looks round on a 4:3 monitor
-    int pages;            // display pages
+    int width;             // pixels
+    int height;            // pixels
+    int bitsPerPixel;      // 2, 1 or 4
+    int textColumns;       // 40 or 80
+    int cellHeight;        // 8 or 14
+    int maxColour;         // highest colour number: 3, 1 or 15
+    double defaultAspect;  // circle aspect ratio that looks round on a 4:3 monitor
+    int pages;             // display pages
 };
 
 const ModeGeometry& geometryOf(ScreenMode mode);
@@ -34,7 +34,7 @@ struct IndexedFrame {
     int height = 0;
     std::vector<std::uint8_t> indices;  // width * height, row 0 first
     std::array<Rgb, 16> palette{};
-    int colours = 16;                   // how many palette entries the mode uses
+    int colours = 16;  // how many palette entries the mode uses
 };
 
 // The display adapter: CGA or EGA memory with its real byte layout, the mode, the registers
@@ -113,6 +113,9 @@ public:
 
 private:
     void resetForMode();
+    bool hasPage(int page) const { return page >= 0 && page < geometry().pages; }
+    // The pixel at (x, y) of `page`, which must be on the screen.
+    int pixelOnPage(int page, int x, int y) const;
 
     ScreenMode mode_;
     std::vector<std::uint8_t> cga_;
