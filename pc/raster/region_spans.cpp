@@ -1,0 +1,70 @@
+#include "pc/raster/region_spans.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kv::pc {
+
+namespace {
+
+// The walk over one region: which pixels are taken, and the seeds still to look at.
+class RegionWalk {
+public:
+    RegionWalk(const Display& display, int border)
+        : display_(display),
+          border_(border),
+          width_(display.width()),
+          height_(display.height()),
+          visited_(static_cast<std::size_t>(width_) * height_, 0) {}
+
+    void run(Point seed, const std::function<void(int, int, int)>& visit) {
+        seeds_.push_back(seed);
+        while (!seeds_.empty()) {
+            const Point at = seeds_.back();
+            seeds_.pop_back();
+            if (!open(at.x, at.y)) continue;
+            int x1 = at.x;
+            while (x1 > 0 && open(x1 - 1, at.y)) --x1;
+            int x2 = at.x;
+            while (x2 + 1 < width_ && open(x2 + 1, at.y)) ++x2;
+            for (int x = x1; x <= x2; ++x) visited_[index(x, at.y)] = 1;
+            if (at.y > 0) addSeeds(x1, x2, at.y - 1);
+            if (at.y + 1 < height_) addSeeds(x1, x2, at.y + 1);
+            visit(at.y, x1, x2);
+        }
+    }
+
+private:
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+    bool open(int x, int y) const {
+        return visited_[index(x, y)] == 0 && display_.pixelUnchecked(x, y) != border_;
+    }
+
+    // One seed for every run of open pixels on row y between x1 and x2.
+    void addSeeds(int x1, int x2, int y) {
+        bool inRun = false;
+        for (int x = x1; x <= x2; ++x) {
+            const bool isOpen = open(x, y);
+            if (isOpen && !inRun) seeds_.push_back({x, y});
+            inRun = isOpen;
+        }
+    }
+
+    const Display& display_;
+    int border_;
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> visited_;
+    std::vector<Point> seeds_;
+};
+
+}  // namespace
+
+void forEachRegionSpan(const Display& display, Point seed, int border,
+                       const std::function<void(int y, int x1, int x2)>& visit) {
+    if (seed.x < 0 || seed.y < 0 || seed.x >= display.width() || seed.y >= display.height()) return;
+    RegionWalk(display, border).run(seed, visit);
+}
+
+}  // namespace kv::pc
