@@ -16,29 +16,67 @@ struct DirectoryEntry {
     std::uintmax_t size = 0;
 };
 
+// One name of the wide listing: where its field starts (0-based line and column), how many
+// characters it shows, and the host file name.  Put after the drive and folder of the
+// listed pattern, `name` resolves to this very file, even when other host files differ from
+// it only by case.
+struct WideListingName {
+    std::size_t row = 0;
+    std::size_t column = 0;
+    std::size_t width = 0;
+    std::string name;
+};
+
+struct WideListing {
+    std::vector<std::string> lines;
+    std::vector<WideListingName> names;
+};
+
 // DOS file names over host folders.  "B:NAME.KVD" and "C:\DIR\NAME" become host paths:
 // drive letters map to folders (unmapped drives to the current directory), backslashes to
 // slashes, and every component is matched case-insensitively against what exists, because
 // DOS names are upper case while host files may not be.  A name that does not exist yet
 // keeps its last component as given.
 //
+// Matching prefers the exact spelling, then the first host name in byte order.  A final
+// component ending in a single dot ("README.") means "no extension", as it did under DOS,
+// unless a host file is spelled with that dot.  Each drive has one folder and no current
+// directory of its own, so "C:NAME" and "C:\NAME" are the same file.  ".." is followed as
+// written, also out of a drive's folder: the names are the user's own, not a sandbox.
+//
 // Errors are the old numbers: 53 a missing file, 76 a missing directory, 64 a name that
 // cannot be a file name (empty, or with a control character), 58 a rename onto an existing
 // file, 70 permission denied.
 class DosFileSystem {
-public:
+  public:
     explicit DosFileSystem(std::filesystem::path currentDirectory,
                            std::map<char, std::filesystem::path> drives = {});
 
     std::filesystem::path resolve(std::string_view dosName) const;
+    // True for a regular file only: a folder is not a file the programs could open.
     bool exists(std::string_view dosName) const;
 
     // Files matching a pattern such as "B:*.KVD" or "*.??M" (DOS wildcards: "*" matches the
     // rest of the name or extension part, "?" one character), sorted by name.
+    // Only regular files are listed, and no host name with a control character (no DOS name
+    // could open it).  A pattern ending in a drive or a separator lists "*.*".  A missing
+    // folder lists nothing.
     std::vector<DirectoryEntry> list(std::string_view pattern) const;
     // The wide form of the directory command: names in 80 columns, five to a row, each
     // "NAME    .EXT" padded to 16 characters, then a line with the count of files.
+    //
+    // A name without extension shows as "NAME" in its field.  A host name that does not fit
+    // the DOS rules (longer than 8.3, several dots, blanks or characters DOS forbids) is shown
+    // whole in upper case, in a field as many 16-column steps wide as it needs with at least
+    // one blank after it (cut at 79 characters), starting a new line when the rest of the
+    // line is too short; typed back as shown it resolves to the same file.  Lines carry no
+    // trailing blanks, so none fills all 80 columns.  The count line reads "        3
+    // File(s)"; with no file at all the listing is the one line "File not found", as the old
+    // command reported it.
     std::vector<std::string> wideListing(std::string_view pattern) const;
+    // The same listing with the place and the host name of every shown name, for a selector
+    // that must pick names containing blanks.
+    WideListing wideListingLayout(std::string_view pattern) const;
 
     void rename(std::string_view from, std::string_view to) const;
     void remove(std::string_view dosName) const;
@@ -46,12 +84,15 @@ public:
     const std::filesystem::path& currentDirectory() const { return current_; }
     std::filesystem::path driveFolder(char drive) const;
 
-private:
+  private:
     std::filesystem::path current_;
     std::map<char, std::filesystem::path> drives_;
 };
 
 // True when `name` (NAME.EXT) matches a DOS pattern; comparison ignores case.
+// Name and extension are matched separately, each split at its last dot: "*" matches the
+// rest of its part, "?" any one character or none at the end of the part.  "*.*" matches
+// every name; "*." and any pattern without a dot match only names without extension.
 bool matchesDosPattern(std::string_view name, std::string_view pattern);
 
 // The DOS form of a host file name: upper case.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,25 +12,39 @@ namespace kv::pc {
 // A file opened for reading, all of it read at open.  Line ends are CR LF, LF or a bare CR;
 // code 26 marks the end of the file.  Reading past the end raises error 62.
 class InputFile {
-public:
-    static InputFile open(const std::filesystem::path& path);  // 53 when missing
+  public:
+    // 53 when missing, 76 when its folder is missing, 70 when it may not be read.
+    static InputFile open(const std::filesystem::path& path);
     static InputFile fromBytes(std::string bytes);
 
+    // True at the end of the text: the end of the file or its first code 26.
     bool atEnd() const;
     // One line without its line end.
     std::string readLine();
     // One item as the old item input read it: leading blanks skipped; a quoted item runs to
     // the closing quote; otherwise to the next comma or line end, trailing blanks dropped.
     // The separator after the item is consumed.
+    // A quote left open ends at the line end.  Text between a closing quote and the next
+    // separator starts the next item.
     std::string readItem();
     // An item read as a number: plain or exponent form, leading blanks ignored; text that is
     // not a number reads as 0, as the old item input did.
+    // The number is the longest numeric start of the item ("12 kg" reads as 12); "D" serves
+    // as exponent letter as well as "E".  A value too large for a double raises error 6;
+    // one too small reads as 0.
     double readNumber();
     // Up to `count` raw bytes (fewer only at the end, where 62 is raised if none are left).
+    // Raw means binary: a code 26 is returned like any other byte, and reading goes on to
+    // the true end of the file, because pictures and fonts hold that byte as data.
     std::string readBytes(std::size_t count);
     std::size_t position() const { return position_; }
 
-private:
+  private:
+    explicit InputFile(std::string bytes);
+    void skipBlanks();
+    void skipSeparator();
+    bool skipLineEnd();
+
     std::string bytes_;
     std::size_t end_ = 0;  // the first code 26, or the size
     std::size_t position_ = 0;
@@ -39,8 +54,19 @@ private:
 // and renamed over it only by commit(), so a failed or abandoned save never destroys the old
 // file.  Appending writes to the file itself.  Errors: 61 disk full, 70 permission denied,
 // 76 path not found.
+//
+// Host failures map to numbers in one place (host_error.h): disk full, quota and file size
+// limit 61; access, permission, read-only file system and folder in the way 70; missing or
+// non-folder path component 76; a name the host refuses 64; anything else, typically an
+// input/output error of the device, 71 "disk not ready".  After a failed write the file stays
+// failed: every later write() and commit() raises the same error again and the target is never
+// replaced, so a save that went on after an error cannot leave a truncated file.
+//
+// The temporary file is the target's name followed by ".kvsave-" and a number, so no
+// pattern of the suite's file kinds lists it.  A created file keeps the permissions of the
+// file it replaces; a symbolic link as target is written through, to the file it names.
 class OutputFile {
-public:
+  public:
     enum class Mode { kCreate, kAppend };
 
     OutputFile(const std::filesystem::path& target, Mode mode = Mode::kCreate);
@@ -50,14 +76,19 @@ public:
 
     void write(std::string_view bytes);
     void writeLine(std::string_view text);  // text + CR LF
+    // Writes everything out and, for a created file, puts it in place of the target.
     void commit();
 
-private:
+  private:
+    [[noreturn]] void fail(int hostErrno, std::string_view operation);
+    void openTemporary();
+
     std::filesystem::path target_;
     std::filesystem::path writing_;
     Mode mode_;
     std::FILE* file_ = nullptr;
     bool committed_ = false;
+    int failure_ = 0;  // the error number of the first failed write, 0 while all went well
 };
 
 // Writes a whole file safely in one call.

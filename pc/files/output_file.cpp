@@ -1,0 +1,115 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "pc/core/dos_error.h"
+#include "pc/files/host_error.h"
+#include "pc/files/text_files.h"
+
+namespace fs = std::filesystem;
+
+namespace kv::pc {
+namespace {
+
+// Stale temporaries of a crashed run may hold a few names; past this many something is wrong.
+constexpr int kTemporaryAttempts = 100;
+
+// A link is written through: replacing the link itself would cut it from the file it names.
+fs::path writtenPath(const fs::path& target) {
+    std::error_code error;
+    if (!fs::is_symlink(target, error)) return target;
+    fs::path real = fs::canonical(target, error);
+    return error ? target : real;
+}
+
+fs::path temporaryName(const fs::path& target, int attempt) {
+    fs::path name = target;
+    name += ".kvsave-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    return name;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(const fs::path& target, Mode mode)
+    : target_(writtenPath(target)), mode_(mode) {
+    if (mode_ == Mode::kCreate) {
+        openTemporary();
+        return;
+    }
+    file_ = std::fopen(target_.c_str(), "ab");
+    if (!file_) raiseHostError(errno, target_, "open");
+}
+
+void OutputFile::openTemporary() {
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        const fs::path candidate = temporaryName(target_, attempt);
+        const int descriptor =
+            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            if (errno == EEXIST) continue;
+            raiseHostError(errno, target_, "open");
+        }
+        struct stat old {};
+        if (::stat(target_.c_str(), &old) == 0) ::fchmod(descriptor, old.st_mode & 07777);
+        file_ = ::fdopen(descriptor, "wb");
+        if (!file_) {
+            const int error = errno;
+            ::close(descriptor);
+            ::unlink(candidate.c_str());
+            raiseHostError(error, target_, "open");
+        }
+        writing_ = candidate;
+        return;
+    }
+    raise(err::kFileAlreadyExists, errorPlace("open", target_));
+}
+
+OutputFile::~OutputFile() {
+    if (file_) std::fclose(file_);
+    if (!committed_ && !writing_.empty()) ::unlink(writing_.c_str());
+}
+
+void OutputFile::fail(int hostErrno, std::string_view operation) {
+    failure_ = dosErrorFor(hostErrno, target_);
+    raise(failure_, errorPlace(operation, target_));
+}
+
+void OutputFile::write(std::string_view bytes) {
+    if (failure_) raise(failure_, errorPlace("write", target_));
+    if (!file_) raise(err::kIllegalFunctionCall, errorPlace("write after commit", target_));
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail(errno, "write");
+}
+
+void OutputFile::writeLine(std::string_view text) {
+    write(text);
+    write("\r\n");
+}
+
+void OutputFile::commit() {
+    if (failure_) raise(failure_, errorPlace("save", target_));
+    if (!file_) return;
+    if (std::fflush(file_) != 0) fail(errno, "write");
+    // The data must be on the disk before the name moves to it, or a crash right after the
+    // rename could leave an empty file where the old one was.
+    if (mode_ == Mode::kCreate && ::fsync(::fileno(file_)) != 0) fail(errno, "write");
+    const int closed = std::fclose(file_);
+    file_ = nullptr;
+    if (closed != 0) fail(errno, "write");
+    if (mode_ == Mode::kCreate && std::rename(writing_.c_str(), target_.c_str()) != 0) {
+        fail(errno, "save");
+    }
+    committed_ = true;
+}
+
+void saveFile(const fs::path& target, std::string_view bytes) {
+    OutputFile file(target);
+    file.write(bytes);
+    file.commit();
+}
+
+}  // namespace kv::pc
