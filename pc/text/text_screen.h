@@ -6,8 +6,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pc/display/display.h"
+#include "pc/text/glyphs.h"
 
 namespace kv::pc {
 
@@ -34,7 +36,9 @@ public:
     int colour() const { return colour_; }
 
     // Prints bytes at the cursor and moves it on, wrapping at the last column.  Printing past
-    // the bottom row scrolls the text rows above the key line up by one cell.
+    // the bottom row scrolls the text rows above the key line up by one cell.  Every byte is
+    // drawn as its glyph (line ends are newLine's job).  The wrap after the last column waits
+    // for the next character, so filling the bottom row to its end does not scroll.
     void print(std::string_view text);
     // Moves the cursor to column 1 of the next row (scrolling at the bottom).
     void newLine();
@@ -55,17 +59,30 @@ public:
     void setUserGlyphs(std::optional<std::array<std::uint8_t, 1024>> table);
 
     // The function-key label line on row 25, drawn from the given labels (one a key, F1 first;
-    // 10 shown in 80 columns, 5 in 40).  While it is on, printing never scrolls into row 25.
+    // 10 shown in 80 columns, 5 in 40) in the text colour, as keyLineText lays it out.  While
+    // it is on, printing never scrolls into row 25 and clear() draws it again.  Hiding it
+    // clears row 25.
     void showKeyLine(std::span<const std::string> labels);
     void hideKeyLine();
     bool keyLineOn() const { return keyLineOn_; }
 
 private:
+    int resolvedColour(int colour) const;
+    void checkPosition(int row, int column, const char* place) const;
+    // The last row printing reaches before it scrolls: 24 under the key line, else 25.
+    int bottomRow() const;
+    void scrollUp();
+    void clearRow(int row);
+    void drawKeyLine();
+    CellRows cellAt(int row, int column) const;
+
     Display& display_;
     int row_ = 1;
     int column_ = 1;
+    bool wrapPending_ = false;  // a character went into the last column; wrap before the next
     int colour_ = -1;
     bool keyLineOn_ = false;
+    std::vector<std::string> keyLabels_;
     std::optional<std::array<std::uint8_t, 1024>> userGlyphs_;
 };
 
