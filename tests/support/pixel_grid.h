@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 namespace kv::pc::testing {
 
 // Pixel pictures for tests: '.' is colour 0, '#' the mode's highest colour, a hex digit that
-// colour, and '?' any colour.
+// colour (either case), and '?' any colour.
 inline char pixelChar(int colour, int maxColour) {
     if (colour < 0) return '!';  // off the screen
     if (colour == 0) return '.';
@@ -23,8 +24,9 @@ inline char pixelChar(int colour, int maxColour) {
 
 inline bool pixelMatches(char expected, int colour, int maxColour) {
     if (expected == '?') return true;
+    const char digit = static_cast<char>(std::tolower(static_cast<unsigned char>(expected)));
     return expected == pixelChar(colour, maxColour) ||
-           (colour >= 0 && expected == "0123456789abcdef"[colour & 15]);
+           (colour >= 0 && digit == "0123456789abcdef"[colour & 15]);
 }
 
 // The pixels of `display` from (x, y) rightwards and downwards as a picture of rows.
@@ -41,14 +43,14 @@ inline std::string pictureAt(const Display& display, int x, int y, int width, in
 
 // Expects the pixels at (x, y) to be `rows`; a mismatch shows both pictures.
 inline void expectPixels(const Display& display, int x, int y,
-                         const std::vector<std::string_view>& rows,
+                         const std::vector<std::string>& rows,
                          std::source_location where = std::source_location::current()) {
     const int maxColour = display.geometry().maxColour;
     bool same = true;
     int row = 0;
     std::string wanted;
     std::size_t width = 0;
-    for (std::string_view expected : rows) {
+    for (const std::string& expected : rows) {
         for (std::size_t column = 0; column < expected.size(); ++column)
             same = same &&
                    pixelMatches(expected[column],

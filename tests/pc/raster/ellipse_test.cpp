@@ -4,7 +4,7 @@
 
 #include "pc/core/dos_error.h"
 #include "tests/pc/raster/layouts.h"
-#include "tests/pc/raster/pixel_grid.h"
+#include "tests/support/pixel_grid.h"
 
 namespace kv::pc::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/pc/raster/layouts.h"
-#include "tests/pc/raster/pixel_grid.h"
+#include "tests/support/pixel_grid.h"
 
 namespace kv::pc::testing {
 namespace {
@@ -15,7 +15,7 @@ TYPED_TEST_SUITE(Lines, AllLayouts, LayoutName);
 
 struct LineCase {
     Point a, b;
-    std::vector<std::string_view> picture;  // from (0, 0)
+    std::vector<std::string> picture;  // from (0, 0)
 };
 
 TYPED_TEST(Lines, SamePixelsWhicheverEndComesFirst) {

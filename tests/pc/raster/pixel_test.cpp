@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pc/raster/layouts.h"
-#include "tests/pc/raster/pixel_grid.h"
+#include "tests/support/pixel_grid.h"
 
 namespace kv::pc::testing {
 namespace {
