@@ -53,8 +53,9 @@ public:
     ClockReading now() const { return frontEnd_.now(); }
 
 private:
-    // Blanks the cell before the cursor and moves the cursor there.
-    void eraseBeforeCursor();
+    // Blanks the cell of the last character readLine echoed (under the cursor, or the one
+    // before it) and moves the cursor there.
+    void eraseLastEcho(bool underCursor);
 
     FrontEnd& frontEnd_;
 };

@@ -1,0 +1,81 @@
+#include "pc/machine/machine.h"
+
+namespace kv::pc {
+
+namespace {
+
+std::filesystem::path printerSinkOf(const MachineConfig& config) {
+    return config.printerSink.empty() ? config.directory / "LPT1.PRN" : config.printerSink;
+}
+
+// Extended keys have code 0, so they are never printable.
+bool isPrintable(const Key& key) { return key.code >= 32; }
+
+}  // namespace
+
+Machine::Machine(const MachineConfig& config, FrontEnd& frontEnd)
+    : display(config.mode),
+      graphics(display),
+      text(display),
+      files(config.directory, config.drives),
+      printer(printerSinkOf(config)),
+      frontEnd_(frontEnd) {}
+
+std::optional<Key> Machine::pollKey() {
+    frontEnd_.pump(*this);
+    return keyboard.poll();
+}
+
+Key Machine::readKey() {
+    for (;;) {
+        if (const std::optional<Key> key = keyboard.poll()) return *key;
+        frontEnd_.idle(*this);
+    }
+}
+
+std::string Machine::readLine(std::size_t maxLength) {
+    std::string line;
+    // A character printed into the last column leaves the cursor on it until the next one
+    // wraps, so the last echoed character is either under the cursor or just before it.
+    bool lastUnderCursor = false;
+    for (;;) {
+        const Key key = readKey();
+        if (key.code == kEnter) return line;
+        if (key.code == kBackspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                eraseLastEcho(lastUnderCursor);
+                lastUnderCursor = false;
+            }
+        } else if (isPrintable(key) && line.size() < maxLength) {
+            line.push_back(static_cast<char>(key.code));
+            const int row = text.cursorRow();
+            const int column = text.cursorColumn();
+            text.print(line.substr(line.size() - 1));
+            lastUnderCursor = text.cursorRow() == row && text.cursorColumn() == column;
+        }
+    }
+}
+
+void Machine::eraseLastEcho(bool underCursor) {
+    int row = text.cursorRow();
+    int column = text.cursorColumn();
+    if (!underCursor) {
+        if (column > 1) {
+            --column;
+        } else {
+            // The echo wrapped onto this row, so the character to take back ends the row above.
+            if (row == 1) return;
+            --row;
+            column = text.columns();
+        }
+    }
+    text.putChar(row, column, ' ', text.colour());
+    text.locate(row, column);
+}
+
+void Machine::tone(double frequency, double ticks) { frontEnd_.tone(frequency, ticks); }
+
+void Machine::wait(double seconds) { frontEnd_.wait(*this, seconds); }
+
+}  // namespace kv::pc
