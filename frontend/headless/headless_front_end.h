@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frontend/headless/script_typist.h"
+#include "frontend/headless/virtual_clock.h"
+#include "pc/machine/machine.h"
+
+namespace kv {
+
+// Runs the suite without a window: the keys come from a key script, typed by a ScriptTypist
+// each time the program waits for the user, and time is virtual, so waits and tones take no
+// real time.  The run ends when the program waits with the script used up.
+class HeadlessFrontEnd : public pc::FrontEnd {
+public:
+    explicit HeadlessFrontEnd(std::vector<ScriptEvent> script,
+                              pc::ClockReading start = VirtualClock::kStart);
+
+    void idle(pc::Machine& machine) override;
+    void tone(double frequency, double ticks) override;
+    void wait(pc::Machine& machine, double seconds) override;
+    pc::ClockReading now() const override { return clock_.reading(); }
+
+    // Screenshots of the script that could not be written, as messages.
+    const std::vector<std::string>& failures() const { return typist_.failures(); }
+
+private:
+    ScriptTypist typist_;
+    VirtualClock clock_;
+};
+
+}  // namespace kv

@@ -1,0 +1,92 @@
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "frontend/common/key_script.h"
+#include "frontend/headless/headless_front_end.h"
+#include "suite/host_checks.h"
+#include "suite/options.h"
+#include "suite/run.h"
+#include "suite/startup.h"
+#ifdef KV_HAVE_WINDOW
+#include "frontend/window/window_front_end.h"
+#endif
+
+namespace {
+
+// Bad input on the command line: the user can put it right and try again.
+constexpr int kUsageError = 2;
+
+int usageError(const std::string& message) {
+    std::cerr << "kelvantor: " << message << "\n";
+    return kUsageError;
+}
+
+bool displayAvailable() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+int runHeadless(const kv::Options& options, std::vector<kv::ScriptEvent> script,
+                const kv::SuiteStart& start) {
+    kv::HeadlessFrontEnd headless(std::move(script));
+    kv::RunStatus status = kv::runSuite(options, headless, start, std::cerr);
+    for (const std::string& failure : headless.failures()) {
+        std::cerr << "kelvantor: " << failure << "\n";
+        status = kv::RunStatus::kFault;
+    }
+    return static_cast<int>(status);
+}
+
+int runInWindow(const kv::Options& options, const kv::SuiteStart& start) {
+    if (!displayAvailable()) return usageError("no display; use --headless");
+#ifdef KV_HAVE_WINDOW
+    std::unique_ptr<kv::pc::FrontEnd> window;
+    try {
+        window = kv::frontend::makeWindowFrontEnd(options);
+    } catch (const std::runtime_error& error) {
+        return usageError(error.what());
+    }
+    if (!window) return usageError("cannot open a window; use --headless");
+    return static_cast<int>(kv::runSuite(options, *window, start, std::cerr));
+#else
+    (void)options;
+    (void)start;
+    return usageError("this build has no window; use --headless");
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const kv::ParsedCommandLine parsed = kv::parseCommandLine({argv + 1, argv + argc});
+    if (parsed.isError) {
+        return usageError(std::get<std::string>(parsed.result) + "\nTry 'kelvantor --help'.");
+    }
+    if (const auto* text = std::get_if<std::string>(&parsed.result)) {
+        std::cout << *text;
+        return EXIT_SUCCESS;
+    }
+    const kv::Options& options = std::get<kv::Options>(parsed.result);
+    if (auto problem = kv::checkHostPaths(options)) return usageError(*problem);
+
+    std::vector<kv::ScriptEvent> script;
+    if (!options.keys.empty()) {
+        kv::LoadedKeyScript loaded = kv::loadKeyScript(options.keys);
+        if (!loaded.error.empty()) return usageError(loaded.error);
+        if (auto problem = kv::checkScriptOutputs(loaded.events)) return usageError(*problem);
+        script = std::move(loaded.events);
+    }
+
+    kv::ProgramRegistry registry;
+    kv::registerPrograms(registry);
+    const kv::SuiteStart start = [&](kv::pc::Machine& machine) {
+        kv::startSuite(options, machine, registry);
+    };
+    if (options.headless) return runHeadless(options, std::move(script), start);
+    return runInWindow(options, start);
+}

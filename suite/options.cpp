@@ -1,0 +1,143 @@
+#include "suite/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string_view>
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: kelvantor [options]\n"
+    "  --screen ega|cga320|cga640   display adapter and mode (default ega: 640x350, 16 colours)\n"
+    "  --mono                       monochrome display\n"
+    "  --dir DIR                    the suite's current directory (settings file, data,\n"
+    "                               pictures); default .\n"
+    "  --drive X=DIR                map drive letter X to a folder (repeatable); unmapped\n"
+    "                               drives are DIR\n"
+    "  --start graph|draw           first program (default graph)\n"
+    "  --macro NAME                 run macro NAME.KVM at start\n"
+    "  --printer FILE               where the LPT1: byte stream goes (default DIR/LPT1.PRN,\n"
+    "                               appended)\n"
+    "  --headless                   no window, virtual clock\n"
+    "  --keys FILE                  key script to type (headless: the only input)\n"
+    "  --screenshot FILE.png        write the screen as PNG when the run ends\n"
+    "  --text FILE                  write the 25 text rows read back from the screen when the\n"
+    "                               run ends\n"
+    "  --tones FILE                 append every tone as \"FREQ TICKS\" lines\n"
+    "  --scale N                    window: start at N times the screen's size\n"
+    "  --help, --version\n";
+
+constexpr int kMaxScale = 16;
+
+ParsedCommandLine failure(std::string message) { return {std::move(message), true}; }
+
+std::optional<pc::ScreenMode> screenNamed(std::string_view name) {
+    if (name == "ega") return pc::ScreenMode::kEga640;
+    if (name == "cga320") return pc::ScreenMode::kCga320;
+    if (name == "cga640") return pc::ScreenMode::kCga640;
+    return std::nullopt;
+}
+
+// "X=DIR" with a drive letter A-Z in either case.
+bool addDrive(Options& options, std::string_view value) {
+    if (value.size() < 3 || value[1] != '=') return false;
+    char letter = value[0];
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') return false;
+    options.drives[letter] = std::filesystem::path(std::string(value.substr(2)));
+    return true;
+}
+
+std::optional<int> scaleOf(std::string_view value) {
+    int scale = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+    if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
+    if (scale < 1 || scale > kMaxScale) return std::nullopt;
+    return scale;
+}
+
+// The options that take a value, the next argument.
+constexpr std::string_view kValueOptions[] = {"--screen", "--dir",     "--drive", "--start",
+                                              "--macro",  "--printer", "--keys",  "--screenshot",
+                                              "--text",   "--tones",   "--scale"};
+
+bool takesValue(std::string_view option) {
+    return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
+           std::end(kValueOptions);
+}
+
+// Sets an option that takes a value; returns a message when the value is wrong.
+std::optional<std::string> setValue(Options& options, std::string_view option,
+                                    const std::string& value) {
+    if (option == "--screen") {
+        const std::optional<pc::ScreenMode> mode = screenNamed(value);
+        if (!mode) return "unknown --screen '" + value + "' (use ega, cga320 or cga640)";
+        options.screen = *mode;
+    } else if (option == "--drive") {
+        if (!addDrive(options, value)) {
+            return "bad --drive '" + value + "' (use X=DIR, X a letter A-Z)";
+        }
+    } else if (option == "--start") {
+        if (value != "graph" && value != "draw") {
+            return "unknown --start '" + value + "' (use graph or draw)";
+        }
+        options.start = value;
+    } else if (option == "--scale") {
+        const std::optional<int> scale = scaleOf(value);
+        if (!scale) {
+            return "bad --scale '" + value + "' (use a whole number from 1 to " +
+                   std::to_string(kMaxScale) + ")";
+        }
+        options.scale = *scale;
+    } else if (option == "--dir") {
+        options.directory = value;
+    } else if (option == "--macro") {
+        options.macro = value;
+    } else if (option == "--printer") {
+        options.printer = value;
+    } else if (option == "--keys") {
+        options.keys = value;
+    } else if (option == "--screenshot") {
+        options.screenshot = value;
+    } else if (option == "--text") {
+        options.text = value;
+    } else if (option == "--tones") {
+        options.tones = value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help") return {std::string(kHelp)};
+        if (argument == "--version") return {std::string("kelvantor " KV_VERSION "\n")};
+        if (argument == "--mono") {
+            options.mono = true;
+        } else if (argument == "--headless") {
+            options.headless = true;
+        } else if (takesValue(argument)) {
+            // An option right after is a forgotten value, not a file named "--headless".
+            if (i + 1 == arguments.size() || arguments[i + 1].empty() ||
+                arguments[i + 1].starts_with("--")) {
+                return failure(argument + " needs a value");
+            }
+            if (auto message = setValue(options, argument, arguments[++i])) {
+                return failure(*message);
+            }
+        } else if (argument.starts_with("-")) {
+            return failure("unknown option '" + argument + "'");
+        } else {
+            return failure("unexpected argument '" + argument + "'");
+        }
+    }
+    return {options};
+}
+
+}  // namespace kv
