@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pc/machine/machine.h"
+#include "tests/pc/files/scratch_folder.h"
+#include "tests/pc/machine/fake_front_end.h"
+
+namespace kv {
+
+// The screen as it stood while a dialogue waited for a key.
+struct WaitingScreen {
+    pc::ScreenMode mode;
+    std::array<std::string, 25> rows;   // the text read back, trailing blanks removed
+    std::array<std::string, 25> marks;  // '#' for a cell whose top-left pixel is lit
+};
+
+// Where a highlight bar lies on a waiting screen: the one run of marked cells on rows 1-24.
+struct Bar {
+    int row = 0;
+    int column = 0;
+    int width = 0;
+    friend bool operator==(const Bar&, const Bar&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Bar& bar) {
+    return out << "row " << bar.row << ", column " << bar.column << ", width " << bar.width;
+}
+
+// Types its script like the machine's fake front end and keeps the screen of every wait.
+class RecordingFrontEnd : public pc::FakeFrontEnd {
+public:
+    void idle(pc::Machine& machine) override {
+        if (!machine.keyboard.hasKey()) screens.push_back(snapshot(machine));
+        FakeFrontEnd::idle(machine);
+    }
+
+    std::vector<WaitingScreen> screens;
+
+private:
+    static WaitingScreen snapshot(const pc::Machine& machine) {
+        WaitingScreen screen{machine.display.mode(), {}, {}};
+        const int height = machine.text.cellHeight();
+        for (int row = 1; row <= 25; ++row) {
+            std::string text = machine.text.rowText(row);
+            text.erase(text.find_last_not_of(' ') + 1);
+            screen.rows[row - 1] = text;
+            for (int column = 1; column <= machine.text.columns(); ++column) {
+                const bool lit = machine.display.pixel(8 * (column - 1), height * (row - 1)) != 0;
+                screen.marks[row - 1].push_back(lit ? '#' : '.');
+            }
+        }
+        return screen;
+    }
+};
+
+inline std::optional<Bar> barOn(const WaitingScreen& screen) {
+    for (int row = 1; row <= 24; ++row) {
+        const std::string& marks = screen.marks[row - 1];
+        const std::size_t first = marks.find('#');
+        if (first == std::string::npos) continue;
+        const std::size_t end = marks.find('.', first);
+        const std::size_t last = end == std::string::npos ? marks.size() : end;
+        return Bar{row, static_cast<int>(first) + 1, static_cast<int>(last - first)};
+    }
+    return std::nullopt;
+}
+
+// A machine over a scratch folder: the current directory is the empty folder "a", drive B:
+// the folder "b", where the tests put their files.
+class FileDialogTest : public pc::ScratchFolder {
+protected:
+    pc::Machine& start(pc::ScreenMode mode = pc::ScreenMode::kEga640) {
+        std::filesystem::create_directories(root() / "a");
+        std::filesystem::create_directories(root() / "b");
+        pc::MachineConfig config;
+        config.mode = mode;
+        config.directory = root() / "a";
+        config.drives = {{'B', root() / "b"}};
+        machine_.emplace(config, frontEnd);
+        return *machine_;
+    }
+
+    std::filesystem::path putOnB(const std::string& name) { return put("b/" + name); }
+
+    void type(std::initializer_list<pc::Key> keys) {
+        for (const pc::Key& key : keys) frontEnd.type(key);
+    }
+
+    const std::vector<WaitingScreen>& screens() const { return frontEnd.screens; }
+
+    RecordingFrontEnd frontEnd;
+
+private:
+    std::optional<pc::Machine> machine_;
+};
+
+inline const pc::Key kUp = pc::Key::extended(pc::scan::kUp);
+inline const pc::Key kDown = pc::Key::extended(pc::scan::kDown);
+inline const pc::Key kLeft = pc::Key::extended(pc::scan::kLeft);
+inline const pc::Key kRight = pc::Key::extended(pc::scan::kRight);
+inline const pc::Key kHome = pc::Key::extended(pc::scan::kHome);
+inline const pc::Key kEnd = pc::Key::extended(pc::scan::kEnd);
+inline const pc::Key kEnterKey = pc::Key::character(pc::kEnter);
+inline const pc::Key kEscKey = pc::Key::character(pc::kEsc);
+inline const pc::Key kSpace = pc::Key::character(' ');
+
+}  // namespace kv
