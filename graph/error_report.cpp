@@ -1,0 +1,45 @@
+#include "graph/error_report.h"
+
+#include <string>
+
+#include "graph/graph_screen.h"
+#include "shared/menu_hint.h"
+#include "shared/tones.h"
+
+namespace kv {
+
+namespace {
+
+std::string messageFor(const pc::DosError& error) {
+    const int number = error.number();
+    if (number >= 61 && number <= 76) {
+        return "Err" + std::to_string(number) + " Check disk. Press <Ent>";
+    }
+    return "KVG Err: " + std::to_string(number) + " at line: " + error.place() + " Press <Ent>";
+}
+
+}  // namespace
+
+void showErrorReport(GraphSession& graph, std::string_view message) {
+    pc::Machine& machine = graph.machine;
+    const SharedState& s = graph.state;
+    if (s.egaAdapter != 1) {
+        machine.display.setMode(s.textColumns == 40 ? pc::ScreenMode::kCga320
+                                                    : pc::ScreenMode::kCga640);
+    }
+    sound(machine, tones::kErrorReport);
+    showKeyLine(graph, false);
+    writeWholeRow(machine.text, pc::TextScreen::kRows, message);
+    machine.readKey();
+    writeWholeRow(machine.text, pc::TextScreen::kRows, {});
+    showKeyLine(graph, s.infoLevel == 1);
+}
+
+void reportError(GraphSession& graph, const pc::DosError& error) {
+    if (error.number() == pc::err::kFileNotFound || error.number() == pc::err::kFileAlreadyExists) {
+        return;
+    }
+    showErrorReport(graph, messageFor(error));
+}
+
+}  // namespace kv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "graph/graph_session.h"
+#include "pc/core/dos_error.h"
+
+namespace kv {
+
+// The error report: the error tones, `message` on a cleared row 25, one key awaited, row 25
+// cleared again (with the function-key line back at information level 1).  On a CGA-class
+// adapter the mode matching the text width is selected again first.
+void showErrorReport(GraphSession& graph, std::string_view message);
+
+// The graphing program's error handler: reports a run-time error by its number.  File not
+// found (53) and file exists (58) are expected where they arise and are not reported here.
+void reportError(GraphSession& graph, const pc::DosError& error);
+
+}  // namespace kv

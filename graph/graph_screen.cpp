@@ -1,0 +1,104 @@
+#include "graph/graph_screen.h"
+
+#include <span>
+#include <string>
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint32_t kOddScanLines = 8192;
+constexpr std::size_t kHalfScreen = 8000;
+constexpr int kPaletteBit = 0x20;
+
+bool ega(const SharedState& state) { return state.egaAdapter == 1; }
+bool pagedMode(const SharedState& state) { return state.screenMode >= 3; }
+
+}  // namespace
+
+pc::ScreenMode screenModeOf(const SharedState& state) {
+    if (state.screenMode == 1) return pc::ScreenMode::kCga320;
+    if (state.screenMode == 2) return pc::ScreenMode::kCga640;
+    if (state.screenMode >= 3) return pc::ScreenMode::kEga640;
+    return ega(state) ? pc::ScreenMode::kEga640 : pc::ScreenMode::kCga640;
+}
+
+void setUpDisplay(GraphSession& graph) {
+    SharedState& s = graph.state;
+    pc::Display& display = graph.machine.display;
+    if (s.screenMaxX == 319) {
+        display.setMode(pc::ScreenMode::kCga320);
+        const int palette = s.palette320 == 1 ? kPaletteBit : 0;
+        display.setColourSelect(
+            static_cast<std::uint8_t>((s.colourSelect320 & ~kPaletteBit) | palette));
+        return;
+    }
+    display.setMode(screenModeOf(s));
+    if (ega(s)) {
+        display.setEgaColours(static_cast<int>(s.egaForeground), static_cast<int>(s.egaBackground));
+    } else {
+        display.setColourSelect(static_cast<std::uint8_t>(s.cgaColour640));
+        s.egaForeground = 3;
+    }
+}
+
+void clearPromptLine(GraphSession& graph) {
+    pc::TextScreen& text = graph.machine.text;
+    text.locate(1, 1);
+    // In 40 columns the blanks run on over row 2, which long prompts use as well.
+    const int blanks = graph.state.textColumns == 40 ? 80 : text.columns();
+    text.print(std::string(static_cast<std::size_t>(blanks), ' '));
+    text.locate(1, 1);
+}
+
+void showOnPromptLine(GraphSession& graph, std::string_view text) {
+    clearPromptLine(graph);
+    graph.machine.text.print(text);
+}
+
+void keepScreen(GraphSession& graph) {
+    pc::Display& display = graph.machine.display;
+    if (pagedMode(graph.state)) return display.copyPage(0, 1);
+    graph.screenBuffer.resize(2 * kHalfScreen);
+    const std::span<std::uint8_t> buffer(graph.screenBuffer);
+    display.readBytes(0, buffer.first(kHalfScreen));
+    display.readBytes(kOddScanLines, buffer.last(kHalfScreen));
+}
+
+void restoreScreen(GraphSession& graph) {
+    pc::Display& display = graph.machine.display;
+    graph.machine.text.clear();
+    if (pagedMode(graph.state)) return display.copyPage(1, 0);
+    if (graph.screenBuffer.size() != 2 * kHalfScreen) return;
+    const std::span<const std::uint8_t> buffer(graph.screenBuffer);
+    display.writeBytes(0, buffer.first(kHalfScreen));
+    display.writeBytes(kOddScanLines, buffer.last(kHalfScreen));
+}
+
+void showKeyLine(GraphSession& graph, bool on) {
+    pc::TextScreen& text = graph.machine.text;
+    if (on) {
+        text.showKeyLine(graph.machine.keyboard.functionKeys());
+    } else if (text.keyLineOn()) {
+        text.hideKeyLine();
+    }
+}
+
+void clearGraph(GraphSession& graph) {
+    SharedState& s = graph.state;
+    graph.drawing = {};
+    if (ega(s)) {
+        graph.machine.display.setEgaColours(static_cast<int>(s.egaForeground),
+                                            static_cast<int>(s.egaBackground));
+    } else {
+        s.maxColour = 1;
+        s.drawingColour = 1;
+        if (s.monochromeDisplay == 1) s.maxColour = 3;
+    }
+    graph.machine.text.clear();
+    setUpDisplay(graph);
+}
+
+void resetGraphState(GraphSession& graph) { graph.drawing = {}; }
+
+}  // namespace kv

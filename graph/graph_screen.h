@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "graph/graph_session.h"
+
+namespace kv {
+
+// The display mode a block's `screenMode` names: 1 and 2 the CGA modes, 3 or more the paged
+// EGA mode.  A value that names no mode gives the adapter's own.
+pc::ScreenMode screenModeOf(const SharedState& state);
+
+// Selects the display the block describes, with its colour register or screen colours.
+void setUpDisplay(GraphSession& graph);
+
+// Row 1 blank (rows 1 and 2 in 40 columns), cursor at row 1, column 1.
+void clearPromptLine(GraphSession& graph);
+// Clears the prompt line and shows `text` on it.
+void showOnPromptLine(GraphSession& graph, std::string_view text);
+
+// Keeps the graph while a text dialogue is shown: on CGA the display memory into the screen
+// buffer, as its two 8000-byte halves (the even and the odd scan lines, 8192 bytes apart);
+// on EGA display page 0 into page 1.  Restoring clears the screen and copies it back.
+void keepScreen(GraphSession& graph);
+void restoreScreen(GraphSession& graph);
+
+// The function-key line is on exactly when `on` says so.
+void showKeyLine(GraphSession& graph, bool on);
+
+// Starts a fresh graph screen: the colours of a new graph, the screen cleared, the mode
+// selected again.
+void clearGraph(GraphSession& graph);
+
+// Forgets what the graph engine has set up, so the next graph starts anew.
+void resetGraphState(GraphSession& graph);
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pc/machine/machine.h"
+#include "shared/menu_line.h"
+#include "shared/program_host.h"
+#include "shared/shared_state.h"
+
+namespace kv {
+
+// Working copies of the graph settings the setting tables carry across program switches.
+// The start-up takes them from the tables and "save settings" puts them back.  Setting
+// numbers 21-24 (macro step display and recording, Y and X memory) are used in place.
+struct GraphSettings {
+    std::string lastMacroName;
+    int xTitleColumn = 0;
+    int xTitleRow = 0;
+    int xTitleRowLimit = 23;
+    int leftFrameColumn = 4;
+    int savedLeftFrameColumn = 4;  // put back after a block chart
+    Single savedInfoLevel = 0;
+    int gridType = 1;
+    int yLabelsRight = 0;
+    int frameType = 0;
+    int xLabelPosition = 1;
+    int yLabels = 1;
+    // The frame geometry: bottom, right and top pixel, right text column, label pixel row,
+    // and three further values of the graph engine.
+    Single frameBottomPixel = 0;
+    Single frameRightPixel = 0;
+    Single frameTopPixel = 0;
+    Single frameRightColumn = 0;
+    Single frameLabelPixelRow = 0;
+    std::array<Single, 3> furtherFrameValues{};
+    std::string valueLabelMark;  // "V" when value labels are on
+    std::array<Single, 4> promptColours{};
+    Single zMemory = 2;
+    Single zoomWindow = 0;
+    Single valueLabels = 0;
+    Single currencyMark = 0;
+    Single percentMark = 0;
+    std::array<Single, 3> engineSwitches{};
+    std::string dataTypeLetter;
+    std::string heading;
+};
+
+enum class ColumnType { kNormal };
+
+// The drawing state of the graph engine that a reset of the graph state clears.
+struct GraphDrawing {
+    bool setUp = false;
+    int valueLabelCount = 0;
+};
+
+// The graphing program while it runs: the machine, the block, the program host and its own
+// working state.  Nothing here survives a switch; what must survive goes into the block.
+struct GraphSession {
+    GraphSession(pc::Machine& machine, SharedState& state, ProgramHost& host);
+
+    DataMemory& yMemory();
+
+    pc::Machine& machine;
+    SharedState& state;
+    ProgramHost& host;
+    MenuLine menu;
+
+    // Keeps the graph while a full-screen text dialogue is shown (one CGA screen).
+    std::vector<std::uint8_t> screenBuffer;
+    std::string versionText;
+    std::string bannerPrefix;
+    std::string macroLineEnd;
+    double cellHeight = 8;
+    bool firstStart = false;
+    bool memoriesChanged = false;
+    std::string pendingAnswer;
+    std::uint16_t gridLineStyle = 0xF000;
+    ColumnType columnType = ColumnType::kNormal;
+    GraphSettings settings;
+    GraphDrawing drawing;
+
+    // A macro the start-up asked for, to be started from its beginning by the macro player.
+    std::optional<std::string> macroToStart;
+    // Saves the memories into the data file when the user quits with changed memories; the
+    // data-file commands provide it.
+    std::function<void(GraphSession&)> saveMemories;
+};
+
+}  // namespace kv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "graph/graph_session.h"
+
+namespace kv {
+
+// The start of the graphing program, up to its command loop.  Returns false when the block
+// was not handed over by the suite (`switchCode` 0): the screen is then cleared and the
+// program ends.  An error after the error handler is in place is reported, and the command
+// loop follows as after any other error.
+bool startGraph(GraphSession& graph);
+
+}  // namespace kv

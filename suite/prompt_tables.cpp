@@ -1,0 +1,101 @@
+#include "suite/prompt_tables.h"
+
+namespace kv {
+
+std::array<std::string, 55> graphPromptTexts() {
+    std::array<std::string, 55> t{};
+    // The main prompt and the menu lines of the command groups.
+    // The main prompt fits one row in 40 columns too; Q and Esc quit without being shown.
+    t[1] = " Alter Draw File Graph Mem Print Stats";
+    t[2] = "[Alter] Colour Blank Heading Keys Frame Mono Pan";
+    t[3] = " Scale Titles Yaxis Xaxis Zoom";
+    t[4] = " Draw Heading Texts Borders Plotter";
+    t[5] = " Xline Yline Mouseon Arrowkeys";
+    t[6] = "[File] Load Save Join 0load Create Add Edit";
+    t[7] = " Drive Macros sOrt Rename Kill Import";
+    t[8] = "[Graph] Line Area Bars Cols Dots sTick Step Hilo";
+    t[9] = " Value Grid Pie Frame Xlabs Ylab";
+    t[10] = "[Memory] Arith Blank Cells Load New Date Stat";
+    t[11] = " Tfer Val Exch Rev Inv X Y Zap Max";
+    t[12] = "[Print] Screen Data Codes Macros Textfile Heading";
+    t[13] = "[Stats] Arithmetic Constant Inflation Leadlag";
+    t[14] = " Moving Periods Rates Smooth Trend";
+    // The currency and percent symbols of the Y labels.
+    t[22] = "$";
+    t[23] = "%";
+    t[30] = "Loading ";
+    // Exactly ten characters, so that the memory list's "0" stands in column 11.
+    t[33] = "[Memory] (";
+    t[34] = "Enter file name ";
+    t[35] = "No data in the Y memory. Press <Ent>";
+    t[36] = "[Bars] series per group [";
+    t[37] = " 2 3 4 5 6 7 8 9 Stacked Grouped";
+    t[39] = "[Value labels] Left or Right of bars";
+    t[41] = "[Blocks] Number of memories to draw: ";
+    t[43] = "Arrow keys choose a macro, <Ent> runs it, Esc leaves";
+    t[44] = "[Pattern] 0 1 2 3 4 5 6 7 8 9";
+    t[45] = "[Info level] Status Fkeys Blank Menuhints";
+    t[46] = " High Low Increment Fix";
+    t[47] = "[File Input] Graph_data Sylk Lotus Ascii Dbase Heading";
+    t[48] = "[Columns] series per group [";
+    t[49] = "[Frame] Top Bottom Left Right Show deFaults";
+    t[51] = "[Alter Y] Title Labels";
+    t[53] = "Put the help disk in drive B: and press <Ent>";
+    t[54] = "[Alter Y scale] Exp loG Xmemory";
+    return t;
+}
+
+std::array<std::string, 45> drawPromptTexts() {
+    std::array<std::string, 45> t{};
+    t[11] = " Line Dot Frame Circle Edge Rubout  Block Paint Text Graph Help Quit";
+    // Entry 12 is followed by a blank and the four arrow characters.
+    t[12] = "Move the cursor with";
+    t[13] = "Move the cursor with the mouse.";
+    t[14] = "The block does not fit there. Press <Ent>";
+    t[15] = "Left button fixes a point, right button ends a tool, <Ent> lists commands.";
+    t[16] = "SPACEBAR fixes a point, Esc ends a tool, <Ent> lists commands.";
+    // The command summary panel: the arrow stands in column 7, the letter it picks in column 8.
+    t[17] = " Line      straight lines";
+    t[18] = " Dot       brush and spray";
+    t[19] = " Frame     boxes";
+    t[20] = " Circle    circles and ellipses";
+    t[21] = " Edge      border round picture";
+    t[22] = " Rubout    eraser, clear areas";
+    t[23] = " Block     copy and move blocks";
+    t[24] = " Paint     fill with patterns";
+    t[25] = " Text      text in fonts";
+    t[26] = " Graph     the other programs";
+    t[27] = " Sprint    print the screen";
+    t[28] = " Help      help pages";
+    t[29] = " Mouse     mouse on";
+    t[30] = " Arrows    mouse off";
+    t[31] = " Quit      leave the suite";
+    t[32] = "Move the arrow with the mouse";
+    t[33] = "Move the arrow with the keys";
+    t[34] = "Left chooses, right returns";
+    t[35] = "<Ent> chooses, Esc returns";
+    t[41] = "Help file not found. Press <Ent>";
+    t[42] = "Settings not saved. <Ent> ends, other keys retry";
+    t[43] = "Block file not found. Press <Ent>";
+    t[44] = "File not found. Press <Ent>";
+    return t;
+}
+
+std::array<std::string, 10> functionKeyStrings() {
+    return {"=H", "=U", "=L", "=S", "=B", "=F", "=M", "=R", "=K", "=Q"};
+}
+
+std::array<std::string, 11> fontPromptTexts() {
+    std::array<std::string, 11> t{};
+    const std::array<std::string, 10> keys = functionKeyStrings();
+    for (std::size_t i = 0; i < keys.size(); ++i) t[i + 1] = keys[i];
+    return t;
+}
+
+void fillPromptTables(SharedState& state) {
+    state.promptTexts = graphPromptTexts();
+    state.drawPromptTexts = drawPromptTexts();
+    state.fontPromptTexts = fontPromptTexts();
+}
+
+}  // namespace kv

@@ -1,0 +1,112 @@
+#include "suite/startup.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "graph/graph_program.h"
+#include "pc/core/dos_error.h"
+#include "shared/settings_file.h"
+#include "shared/shared_state.h"
+#include "suite/prompt_tables.h"
+
+namespace kv {
+
+namespace {
+
+namespace ts = text_setting;
+namespace ns = number_setting;
+
+// The display fields for the adapter and mode the command line chose.
+void describeDisplay(const Options& options, SharedState& s) {
+    const pc::ModeGeometry& mode = pc::geometryOf(options.screen);
+    s.egaAdapter = options.screen == pc::ScreenMode::kEga640 ? 1 : 0;
+    s.screenMode = static_cast<Single>(static_cast<int>(options.screen));
+    s.screenMaxX = static_cast<Single>(mode.width - 1);
+    s.verticalScale = mode.height == 350 ? 1.75F : 1.0F;
+    s.textColumns = mode.textColumns;
+    s.monochromeDisplay = options.mono ? 1 : 0;
+    s.maxColour = static_cast<Single>(mode.maxColour);
+    s.hiResColour = s.egaAdapter == 1 ? 15 : 1;
+    s.drawingColour = s.maxColour;
+    s.egaForeground = 15;
+    s.egaBackground = 0;
+    // CGA 320x200: palette 1 (cyan, magenta, white) with the intensity bit; 640x200: white.
+    s.palette320 = 1;
+    s.colourSelect320 = 48;
+    s.cgaColour640 = 15;
+    s.drawing.cursorColour = s.maxColour;
+}
+
+// The block as the start-up component hands it to the first program.
+std::unique_ptr<SharedState> startingState(const Options& options) {
+    auto s = std::make_unique<SharedState>();
+    describeDisplay(options, *s);
+    s->switchCode = switch_code::kFirstStart;
+    s->blockMemories = 5;
+    s->settingNumbers[ns::kTextColumns] = static_cast<Single>(s->textColumns);
+    s->settingNumbers[ns::kYMemory] = 0;
+    s->settingNumbers[ns::kXMemory] = 1;
+    s->settingNumbers[ns::kZMemory] = 2;
+    s->settingNumbers[ns::kXLabelPosition] = 1;
+    s->settingNumbers[ns::kYLabelsShown] = 1;
+    s->settingNumbers[ns::kLeftFrameColumn] = 4;
+    s->settingNumbers[ns::kGridType] = 1;
+    s->settingTexts[ts::kXTitleRow] = "23";
+    s->settingTexts[ts::kXTitleColumn] = std::to_string(s->textColumns / 2 - 10);
+    s->bank.labels[label::kXAxisTitle] = "Days----";
+    s->fontNumber = "0";
+    fillPromptTables(*s);
+    if (!options.macro.empty()) {
+        s->originCode = origin_code::kRunStartMacro;
+        s->settingTexts[ts::kLastMacroName] = options.macro;
+    }
+    return s;
+}
+
+// The settings file as it must be for this run: what it remembers, with the display this run
+// has (a file from another adapter or mode would select the wrong screen) and the macro the
+// command line asks for.  It is written only when that differs from what is there; a
+// directory that cannot be written leaves the run to the defaults.
+void makeSettingsFileValid(const pc::DosFileSystem& files, const SharedState& defaults,
+                           const Options& options) {
+    SharedState fromFile = defaults;
+    const SettingsRead read = readSettingsFile(files, fromFile);
+    fromFile.settingTexts[ts::kLastMacroName] = read.macroName;
+    const std::string asFound = settingsFileText(fromFile);
+
+    SharedState valid = fromFile;
+    valid.monochromeDisplay = defaults.monochromeDisplay;
+    valid.screenMaxX = defaults.screenMaxX;
+    valid.textColumns = defaults.textColumns;
+    if (valid.maxColour < 0 || valid.maxColour > defaults.maxColour)
+        valid.maxColour = defaults.maxColour;
+    if (!options.macro.empty()) valid.settingTexts[ts::kLastMacroName] = options.macro;
+    const std::string wanted = settingsFileText(valid);
+    if (read.complete() && wanted == asFound) return;
+    try {
+        writeSettingsFile(files, valid);
+    } catch (const pc::DosError&) {
+        // The programs read the file item by item and keep their defaults for what is missing.
+    }
+}
+
+}  // namespace
+
+void registerPrograms(ProgramRegistry& registry) {
+    registry.add(std::string(kGraphProgramName), runGraphProgram);
+}
+
+void startSuite(const Options& options, pc::Machine& machine, const ProgramRegistry& registry) {
+    const std::string first = options.start == "draw" ? "KVDRAW" : std::string(kGraphProgramName);
+    if (registry.find(first) == nullptr) throw std::runtime_error(first + " program not found");
+    const std::unique_ptr<SharedState> state = startingState(options);
+    const std::array<std::string, 10> keys = functionKeyStrings();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        machine.keyboard.setFunctionKey(static_cast<int>(i) + 1, keys[i]);
+    makeSettingsFileValid(machine.files, *state, options);
+    ProgramHost host(registry);
+    host.run(first, machine, *state);
+}
+
+}  // namespace kv

@@ -1,0 +1,69 @@
+// The built executable: a headless run shows the graphing program and quits with Q, Y.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/graph/graph_rig.h"
+#include "tests/suite/whole_program/run_kelvantor.h"
+
+extern char** environ;
+
+namespace kv {
+namespace {
+
+class KelvantorGraphRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(KV_BINARY_DIR) + "/suite/kelvantor")) {
+            GTEST_SKIP() << "kelvantor is not built";
+        }
+    }
+
+    ProcessResult run(const std::string& keys, const std::vector<std::string>& more = {}) {
+        folder.write("keys.txt", keys);
+        std::vector<std::string> arguments{"--headless",
+                                           "--dir",
+                                           folder.path().string(),
+                                           "--keys",
+                                           (folder / "keys.txt").string(),
+                                           "--text",
+                                           (folder / "screen.txt").string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            environment.emplace_back(*variable);
+        return runKelvantor(arguments, environment, folder.path());
+    }
+
+    std::string firstRow() {
+        const std::string text = folder.read("screen.txt");
+        return text.substr(0, text.find('\n'));
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(KelvantorGraphRun, StartsTheGraphingProgramAtItsMainPrompt) {
+    const ProcessResult result = run("");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(test::showsMainPrompt(firstRow())) << firstRow();
+}
+
+TEST_F(KelvantorGraphRun, QThenYEndsTheRunAndWritesTheSettingsFile) {
+    struct Case {
+        const char* screen;
+        const char* items;
+    };
+    for (const Case c : {Case{"ega", "0,0,639,80,"}, Case{"cga320", "0,0,319,40,"}}) {
+        std::filesystem::remove(folder / "TFR.KVZ");
+        const ProcessResult result = run("Q{Enter}QY", {"--screen", c.screen});
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string file = folder.read("TFR.KVZ");
+        EXPECT_TRUE(file.starts_with(c.items)) << c.screen << ": " << file;
+        EXPECT_EQ(std::count(file.begin(), file.end(), ','), 29) << file;
+        EXPECT_EQ(firstRow(), "") << "the screen is cleared at the end";
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "pc/machine/machine.h"
+#include "shared/shared_state.h"
+
+namespace kv::test {
+
+// A front end for tests that plays a script as a person would: each time the program waits
+// with an empty keyboard it types the next key or carries out the next action (a mouse move
+// or click).  When the script is used up the run ends.  It also notes every tone and every
+// distinct text shown on row 1, so a test can tell which prompts a dialogue showed.
+class ScriptedFrontEnd : public pc::FrontEnd {
+public:
+    using Action = std::function<void(pc::Machine&)>;
+
+    void type(std::string_view characters) {
+        for (const char c : characters) press(pc::Key::character(static_cast<std::uint8_t>(c)));
+    }
+    void press(pc::Key key) { script_.emplace_back(key); }
+    void act(Action action) { script_.emplace_back(std::move(action)); }
+    void moveMouse(int x, int y) {
+        act([x, y](pc::Machine& m) { m.mouse.moveTo(x, y); });
+    }
+    void click(int button) {
+        act([button](pc::Machine& m) {
+            m.mouse.pressButton(button);
+            m.mouse.releaseButton(button);
+        });
+    }
+
+    void idle(pc::Machine& machine) override {
+        notePrompt(machine);
+        if (machine.keyboard.hasKey()) return;
+        if (script_.empty()) throw pc::RunEnded{};
+        const Step step = std::move(script_.front());
+        script_.pop_front();
+        if (const auto* key = std::get_if<pc::Key>(&step)) {
+            machine.keyboard.push(*key);
+        } else {
+            std::get<Action>(step)(machine);
+        }
+    }
+    void tone(double frequency, double ticks) override { tones.push_back({frequency, ticks}); }
+    void wait(pc::Machine&, double) override {}
+    pc::ClockReading now() const override { return {}; }
+
+    struct Sounded {
+        double frequency;
+        double ticks;
+        friend bool operator==(const Sounded&, const Sounded&) = default;
+    };
+    std::vector<Sounded> tones;
+    std::vector<std::string> prompts;
+
+private:
+    using Step = std::variant<pc::Key, Action>;
+
+    void notePrompt(pc::Machine& machine) {
+        std::string row = machine.text.rowText(1);
+        row.erase(row.find_last_not_of(' ') + 1);
+        if (!row.empty() && (prompts.empty() || prompts.back() != row)) prompts.push_back(row);
+    }
+
+    std::deque<Step> script_;
+};
+
+// A folder of its own for one test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        static std::atomic<int> counter{0};
+        path_ = std::filesystem::path(::testing::TempDir()) /
+                ("kv_h7_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+    void write(std::string_view name, std::string_view bytes) const {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+    }
+    std::string read(std::string_view name) const {
+        std::ifstream file(path_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The display fields of a block for one of the three screens, as the start-up gives them.
+inline void describeScreen(SharedState& s, pc::ScreenMode mode) {
+    const pc::ModeGeometry& g = pc::geometryOf(mode);
+    s.egaAdapter = mode == pc::ScreenMode::kEga640 ? 1 : 0;
+    s.screenMode = static_cast<Single>(static_cast<int>(mode));
+    s.screenMaxX = static_cast<Single>(g.width - 1);
+    s.verticalScale = g.height == 350 ? 1.75F : 1.0F;
+    s.textColumns = g.textColumns;
+    s.maxColour = static_cast<Single>(g.maxColour);
+    s.hiResColour = s.egaAdapter == 1 ? 15 : 1;
+    s.egaForeground = 15;
+}
+
+// A machine driven by a script, in a folder of its own, with a block describing its screen.
+struct ScriptedMachine {
+    explicit ScriptedMachine(pc::ScreenMode mode = pc::ScreenMode::kEga640)
+        : machine(config(mode, folder.path()), frontEnd), state(std::make_unique<SharedState>()) {
+        describeScreen(*state, mode);
+    }
+
+    static pc::MachineConfig config(pc::ScreenMode mode, const std::filesystem::path& directory) {
+        pc::MachineConfig c;
+        c.mode = mode;
+        c.directory = directory;
+        return c;
+    }
+
+    // Row `row` as shown, trailing blanks dropped.
+    std::string row(int row) const {
+        std::string text = machine.text.rowText(row);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+
+    TempFolder folder;
+    ScriptedFrontEnd frontEnd;
+    pc::Machine machine;
+    std::unique_ptr<SharedState> state;
+};
+
+}  // namespace kv::test

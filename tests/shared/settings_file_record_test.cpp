@@ -1,0 +1,160 @@
+// The settings file: its 30 items, written and read back.
+#include <gtest/gtest.h>
+
+#include "shared/settings_file.h"
+#include "tests/graph/scripted_machine.h"
+
+namespace kv {
+namespace {
+
+// A block whose every item of the settings file holds a value of its own.
+SharedState distinctState() {
+    SharedState s;
+    s.switchCode = 2;
+    s.monochromeDisplay = 1;
+    s.screenMaxX = 319;
+    s.textColumns = 40;
+    s.maxColour = 3;
+    s.dataDrive = "B:";
+    s.palette320 = 1;
+    s.colourSelect320 = 48;
+    s.infoLevel = 2;
+    s.cgaColour640 = 14;
+    s.mouseInUse = 1;
+    s.fillColour = 6;
+    s.drawing = {1, 1, 4, 2.5F, "P"};
+    s.pictureProgram = 0;
+    s.macroPlaying = 0;
+    s.fontNumber = "3";
+    s.settingTexts[text_setting::kLastMacroName] = "DEMO";
+    s.settingTexts[text_setting::kHeading] = "Sales 1990";
+    s.pictureFileName = "CHART";
+    s.dataFileName = "SALES";
+    s.egaBackground = 1;
+    s.egaForeground = 14;
+    s.settingTexts[text_setting::kXTitleRow] = "22";
+    s.settingTexts[text_setting::kXTitleColumn] = "30";
+    s.bank.labels[label::kXAxisTitle] = "Months";
+    s.settingTexts[text_setting::kDrawingText] = "x";
+    return s;
+}
+
+TEST(SettingsRecordTest, HoldsTheThirtyItemsInOrderTextsQuotedNumbersPlain) {
+    EXPECT_EQ(settingsFileText(distinctState()),
+              "0,1,319,40,3,\"B:\",1,48,2,14,1,6,1,1,0,4,2.5,0,\"3\",\"DEMO\",\"Sales 1990\","
+              "\"CHART\",\"SALES\",\"P\",1,14,22,30,\"Months\",\"x\"\r\n");
+}
+
+TEST(SettingsRecordTest, OnEgaTheWidthAndColumnsAreWrittenAs639And80WhateverTheMode) {
+    struct Case {
+        Single ega;
+        Single maxX;
+        int columns;
+        const char* items;
+    };
+    for (const Case c : {Case{1, 319, 40, "0,1,639,80,"}, Case{1, 639, 80, "0,1,639,80,"},
+                         Case{0, 319, 40, "0,1,319,40,"}}) {
+        SharedState s = distinctState();
+        s.egaAdapter = c.ega;
+        s.screenMaxX = c.maxX;
+        s.textColumns = c.columns;
+        EXPECT_TRUE(settingsFileText(s).starts_with(c.items)) << settingsFileText(s);
+    }
+}
+
+TEST(SettingsRecordTest, ReadsBackEveryItemButTheSwitchCodeAndHandsOverTheMacroName) {
+    const SharedState written = distinctState();
+    SharedState read;
+    read.switchCode = 1;
+    const SettingsRead result = takeSettings(settingsFileText(written), read);
+
+    EXPECT_TRUE(result.complete());
+    EXPECT_EQ(result.macroName, "DEMO");
+    EXPECT_EQ(read.switchCode, 1);
+    EXPECT_EQ(read.settingTexts[text_setting::kLastMacroName], "");
+    read.switchCode = written.switchCode;
+    read.settingTexts[text_setting::kLastMacroName] = result.macroName;
+    EXPECT_EQ(settingsFileText(read), settingsFileText(written));
+    EXPECT_EQ(read.drawing.cursorColour, 2.5F);
+    EXPECT_EQ(read.bank.labels[label::kXAxisTitle], "Months");
+}
+
+TEST(SettingsRecordTest, TextsWithQuotesCommasAndLineBreaksReadBackAsWritten) {
+    SharedState s = distinctState();
+    s.settingTexts[text_setting::kHeading] = "The \"best\" year,\rsecond line";
+    s.pictureFileName = "\"";
+    s.dataFileName = "";
+    SharedState read;
+    const SettingsRead result = takeSettings(settingsFileText(s), read);
+    EXPECT_TRUE(result.complete());
+    EXPECT_EQ(read.settingTexts[text_setting::kHeading], s.settingTexts[text_setting::kHeading]);
+    EXPECT_EQ(read.pictureFileName, "\"");
+    EXPECT_EQ(read.dataFileName, "");
+    EXPECT_EQ(read.egaForeground, 14) << "the items after the texts stay in their places";
+}
+
+TEST(SettingsRecordTest, AStrayQuoteInAnOldFileCutsItsTextButShiftsNothing) {
+    SharedState read;
+    const std::string items =
+        "0,0,639,80,15,\"A:\",1,48,0,15,0,0,0,0,0,5,15,0,\"0\",\"M\","
+        "\"big \"hit\" year\",\"P\",\"D\",\"A\",2,11,23,30,\"Days\",\"\"\r\n";
+    const SettingsRead result = takeSettings(items, read);
+    EXPECT_EQ(read.settingTexts[text_setting::kHeading], "big ");
+    EXPECT_EQ(read.pictureFileName, "P");
+    EXPECT_EQ(read.egaBackground, 2);
+    EXPECT_EQ(read.egaForeground, 11);
+    EXPECT_EQ(result.itemsTaken, 30);
+}
+
+TEST(SettingsRecordTest, MissingOrDamagedItemsKeepTheirFieldsAndTheRestIsTaken) {
+    SharedState defaults;
+    defaults.maxColour = 7;
+    defaults.textColumns = 80;
+    defaults.dataDrive = "C:";
+    defaults.fillColour = 4;
+    defaults.egaForeground = 9;
+    struct Case {
+        const char* name;
+        const char* record;
+        int taken;
+        const char* drive;
+    };
+    for (const Case c : {Case{"empty", "", 0, "C:"}, Case{"short", "0,1,639", 3, "C:"},
+                         Case{"textForANumber", "0,1,639,\"x\",oops,\"B:\"", 4, "B:"},
+                         Case{"outOfRange", "0,1,639,99999,1e40,\"B:\"", 4, "B:"},
+                         Case{"binary", "0,1\x1a,639,80", 2, "C:"}}) {
+        SharedState s = defaults;
+        const SettingsRead result = takeSettings(c.record, s);
+        EXPECT_EQ(result.itemsTaken, c.taken) << c.name;
+        EXPECT_EQ(s.textColumns, 80) << c.name;
+        EXPECT_EQ(s.maxColour, 7) << c.name;
+        EXPECT_EQ(s.fillColour, 4) << c.name;
+        EXPECT_EQ(s.egaForeground, 9) << c.name;
+        EXPECT_EQ(s.dataDrive, c.drive) << c.name;
+    }
+}
+
+TEST(SettingsFileTest, IsWrittenSafelyAndReadFromTheCurrentDirectory) {
+    test::TempFolder folder;
+    const pc::DosFileSystem files(folder.path());
+    SharedState s;
+    EXPECT_FALSE(readSettingsFile(files, s).found);
+
+    writeSettingsFile(files, distinctState());
+    EXPECT_EQ(folder.read("TFR.KVZ"), settingsFileText(distinctState()));
+    const SettingsRead result = readSettingsFile(files, s);
+    EXPECT_TRUE(result.found);
+    EXPECT_TRUE(result.complete());
+    EXPECT_EQ(s.dataFileName, "SALES");
+}
+
+TEST(SettingsFileTest, FindsTheFileWhateverCaseItsNameHas) {
+    test::TempFolder folder;
+    folder.write("tfr.kvz", "0,1");
+    SharedState s;
+    EXPECT_EQ(readSettingsFile(pc::DosFileSystem(folder.path()), s).itemsTaken, 2);
+    EXPECT_EQ(s.monochromeDisplay, 1);
+}
+
+}  // namespace
+}  // namespace kv
