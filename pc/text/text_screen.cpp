@@ -131,8 +131,14 @@ std::uint8_t TextScreen::charAt(int row, int column) const {
     const CellRows shown = cellAt(row, column);
     if (shown == CellRows{}) return kBlank;
     const int height = cellHeight();
-    for (std::uint8_t code : kMatchOrder) {
-        if (glyphRows(code, height, userGlyphs_) == shown) return code;
+    // A cell under an exclusive-or highlight shows its glyph inverted; it still reads as the
+    // character, so what is highlighted on a prompt can be read back.
+    CellRows inverted{};
+    for (int y = 0; y < height; ++y) inverted[y] = static_cast<std::uint8_t>(~shown[y]);
+    for (const CellRows& cell : {shown, inverted}) {
+        for (std::uint8_t code : kMatchOrder) {
+            if (glyphRows(code, height, userGlyphs_) == cell) return code;
+        }
     }
     return kBlank;
 }

@@ -46,7 +46,8 @@ public:
     void putChar(int row, int column, std::uint8_t code, int colour);
 
     // The character shown at a position, found by matching the cell's lit pixels against the
-    // character set (user glyphs included); a cell that matches nothing reads as 32.
+    // character set (user glyphs included), shown plain or inverted by a highlight; a cell
+    // that matches nothing reads as 32.
     std::uint8_t charAt(int row, int column) const;
     std::string rowText(int row) const;
 

@@ -71,11 +71,12 @@ TEST_P(TextScreenTest, UserGlyphsReplaceTheUpperHalf) {
     text.setUserGlyphs(table);
     text.putChar(2, 2, 200, 1);
     ::kv::pc::testing::expectPixels(display, 8, text.cellHeight(),
-                  {"1.1.1.1.", ".1.1.1.1", "1.1.1.1.", ".1.1.1.1", "1.1.1.1.", ".1.1.1.1",
-                   "1.1.1.1.", ".1.1.1.1"});
+                                    {"1.1.1.1.", ".1.1.1.1", "1.1.1.1.", ".1.1.1.1", "1.1.1.1.",
+                                     ".1.1.1.1", "1.1.1.1.", ".1.1.1.1"});
     if (text.cellHeight() == 14) {
-        ::kv::pc::testing::expectPixels(display, 8, text.cellHeight() + 8,
-                      {"........", "........", "........", "........", "........", "........"});
+        ::kv::pc::testing::expectPixels(
+            display, 8, text.cellHeight() + 8,
+            {"........", "........", "........", "........", "........", "........"});
     }
     EXPECT_EQ(text.charAt(2, 2), 200);
     // Codes without a glyph in the table are blank; codes below 128 keep the adapter's.
@@ -84,9 +85,10 @@ TEST_P(TextScreenTest, UserGlyphsReplaceTheUpperHalf) {
     text.putChar(2, 4, 'A', 1);
     EXPECT_EQ(text.charAt(2, 4), 'A');
 
-    // With the adapter's glyphs back, the checker is no character at all.
+    // With the adapter's glyphs back, the checker no longer reads as code 200 (inverted, it is
+    // the adapter's shade character).
     text.setUserGlyphs(std::nullopt);
-    EXPECT_EQ(text.charAt(2, 2), 32);
+    EXPECT_NE(text.charAt(2, 2), 200);
     text.putChar(2, 2, 200, 1);
     EXPECT_EQ(text.charAt(2, 2), 200);
 }
@@ -99,6 +101,17 @@ TEST_P(TextScreenTest, CellThatMatchesNoCharacterReadsAsBlank) {
 
     text.putChar(4, 5, 'A', 0);  // drawn in the background colour: nothing shows
     EXPECT_EQ(text.charAt(4, 5), 32);
+}
+
+TEST_P(TextScreenTest, HighlightedCellReadsAsItsCharacter) {
+    text.putChar(2, 3, 'D', -1);
+    const int top = text.cellHeight();
+    for (int y = top; y < top + text.cellHeight(); ++y) {
+        for (int x = 16; x < 24; ++x) {
+            display.setPixel(x, y, display.pixel(x, y) == 0 ? 1 : 0);
+        }
+    }
+    EXPECT_EQ(text.charAt(2, 3), 'D');
 }
 
 TEST_P(TextScreenTest, WrapsAtTheLastColumn) {
@@ -205,8 +218,8 @@ TEST(TextCellTest, CharacterPaintsItsWholeCell) {
     TextScreen text(display);
     text.putChar(1, 2, 'A', 2);
     ::kv::pc::testing::expectPixels(display, 7, 0,
-                  {"1..222...1", "1.22.22..1", "122...22.1", "12222222.1", "122...22.1",
-                   "122...22.1", "122...22.1", "1........1"});
+                                    {"1..222...1", "1.22.22..1", "122...22.1", "12222222.1",
+                                     "122...22.1", "122...22.1", "122...22.1", "1........1"});
 }
 
 TEST(TextCellTest, UserGlyphThatCopiesALetterReadsAsTheLetter) {
