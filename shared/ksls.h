@@ -9,8 +9,7 @@
 namespace kv {
 
 // The files of a colour EGA picture, one a bit plane: blue, green, red, intensity.
-inline constexpr std::array<std::string_view, 4> kColourPlaneExtensions{"GEB", "GEG", "GER",
-                                                                        "GEI"};
+inline constexpr std::array<std::string_view, 4> kColourPlaneExtensions{"GEB", "GEG", "GER", "GEI"};
 // The file of a monochrome EGA picture: plane 0 only.
 inline constexpr std::string_view kMonochromeExtension = "GEM";
 
@@ -19,8 +18,8 @@ enum class PictureDirection { kLoad, kSave };
 struct EgaPictureRequest {
     bool monochrome = false;  // one ".GEM" file, else the four plane files
     PictureDirection direction = PictureDirection::kLoad;
-    std::string path;      // drive and folder prefix, such as "B:" or "C:\PICS\"
-    std::string baseName;  // the files are path + baseName + "." + extension
+    std::string path;           // drive and folder prefix, such as "B:" or "C:\PICS\"
+    std::string baseName;       // the files are path + baseName + "." + extension
     bool macroPlaying = false;  // a playing macro loads without showing the name
 };
 

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kPromptRow = 1;
 
-EgaPictureRequest egaRequest(const SharedState& state, PictureType type,
-                             PictureDirection direction, const PictureName& name) {
+EgaPictureRequest egaRequest(const SharedState& state, PictureType type, PictureDirection direction,
+                             const PictureName& name) {
     return {type == PictureType::kEgaMonochrome, direction, name.path, name.baseName,
             state.macroPlaying != 0};
 }
@@ -44,8 +44,7 @@ bool wantsOtherResolution(pc::ScreenMode mode, std::optional<char> letter) {
 }
 
 PictureType graphPictureType(const pc::Display& display) {
-    return display.mode() == pc::ScreenMode::kEga640 ? PictureType::kEgaColour
-                                                     : PictureType::kCga;
+    return display.mode() == pc::ScreenMode::kEga640 ? PictureType::kEgaColour : PictureType::kCga;
 }
 
 PictureName askGraphPictureName(pc::Machine& machine, SharedState& state, PictureType type,
@@ -59,8 +58,7 @@ PictureName askGraphPictureName(pc::Machine& machine, SharedState& state, Pictur
 void savePicture(pc::Machine& machine, const SharedState& state, PictureType type,
                  const PictureName& name) {
     if (type == PictureType::kCga) {
-        savePictureFile(machine.files, name.file, machine.display,
-                        memory_image::kCgaPictureBytes);
+        savePictureFile(machine.files, name.file, machine.display, memory_image::kCgaPictureBytes);
         return;
     }
     loadOrSaveEgaPicture(machine, egaRequest(state, type, PictureDirection::kSave, name));
@@ -86,15 +84,13 @@ bool loadPicture(pc::Machine& machine, const SharedState& state, PictureType typ
     return true;
 }
 
-void saveScreenPicture(pc::Machine& machine, SharedState& state,
-                       const PictureCommandHooks& hooks) {
+void saveScreenPicture(pc::Machine& machine, SharedState& state, const PictureCommandHooks& hooks) {
     const PictureType type = graphPictureType(machine.display);
     const PictureName name = askGraphPictureName(machine, state, type, "[SScr] [Save]", hooks);
     savePicture(machine, state, type, name);
 }
 
-void loadScreenPicture(pc::Machine& machine, SharedState& state,
-                       const PictureCommandHooks& hooks) {
+void loadScreenPicture(pc::Machine& machine, SharedState& state, const PictureCommandHooks& hooks) {
     const PictureType type = graphPictureType(machine.display);
     const PictureName name = askGraphPictureName(machine, state, type, "[LScr] [Load]", hooks);
     loadPicture(machine, state, type, name, hooks);

@@ -25,7 +25,6 @@ using QuestionReader = std::function<std::string(const MenuQuestion&)>;
 // The drawing program's choice before each picture load or save.  A CGA screen needs no
 // question.  On EGA "[EGA] Monochrome or Colour picture:" asks: C is the colour picture, any
 // other answer monochrome, and Esc gives nothing (the command is abandoned).
-std::optional<PictureType> choosePictureType(const pc::Display& display,
-                                             const QuestionReader& ask);
+std::optional<PictureType> choosePictureType(const pc::Display& display, const QuestionReader& ask);
 
 }  // namespace kv
