@@ -1,0 +1,59 @@
+#include "graph/colour/colour_dialogue.h"
+
+#include "graph/colour/colour_dialogue_steps.h"
+#include "graph/colour/colour_sample.h"
+#include "pc/input/key.h"
+
+namespace kv {
+
+namespace {
+
+// A series colour below 0 (a half-intensity black) would draw nothing visible; every colour
+// operation ends by making it the brightest colour instead.
+void keepSeriesColourVisible(SharedState& state) {
+    if (state.maxColour < 0) state.maxColour = 3;
+}
+
+char letterOfAltKey(std::uint8_t scanCode) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (pc::scan::altLetter(letter) == scanCode) return letter;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void alterColour(pc::Machine& machine, SharedState& state, const AnswerSource& answers) {
+    if (state.egaAdapter == 1) {
+        colour_dialogue::askEga(machine, state, answers);
+    } else {
+        colour_dialogue::askCga(machine, state, answers);
+    }
+    keepSeriesColourVisible(state);
+}
+
+void applyCgaColourKey(pc::Machine& machine, SharedState& state, std::uint8_t scanCode) {
+    const char letter = letterOfAltKey(scanCode);
+    if (letter == 0) return;
+    colour_dialogue::applyCgaLetter(machine, state, letter);
+    keepSeriesColourVisible(state);
+    drawColourSample(machine, state);
+}
+
+void setMonochrome(pc::Machine& machine, SharedState& state) {
+    state.monochromeDisplay = 1;
+    if (state.egaAdapter == 1) {
+        state.maxColour = 15;
+        state.drawingColour = 15;
+        state.egaForeground = 15;
+        state.hiResColour = 15;
+        state.egaBackground = 0;
+        machine.display.setEgaColours(15, 0);
+    } else {
+        state.maxColour = 3;
+        state.palette320 = 1;
+        state.colourSelect320 = 48;
+    }
+}
+
+}  // namespace kv

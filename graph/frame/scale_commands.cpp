@@ -1,0 +1,129 @@
+#include "graph/frame/scale_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "graph/frame/prompt_choices.h"
+#include "shared/text_value.h"
+#include "shared/tones.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kYScalePrompt = 54;
+constexpr int kYLimitsPrompt = 46;
+const MenuQuestion kWhichAxis{"[Scale] Alter X or Y : ", "", 15, 20, 0};
+const MenuQuestion kXScale{"[Alter X scale] Exp loG High Low Increment Fix:", "", 17, 44, 0};
+
+char first(const std::string& answer) { return answer.empty() ? '\0' : answer.front(); }
+
+struct AxisQuestion {
+    pc::Machine& machine;
+    GraphFrame& frame;
+    const AnswerSource& answers;
+    AxisSettings& settings;
+    std::span<const Single> values;
+    char axis;  // 'X' or 'Y'
+
+    std::optional<double> askNumber(const std::string& prompt) const {
+        showPrompt(machine, prompt);
+        return exactNumber(answers.line());
+    }
+
+    void changed() const { frame.setUp = false; }
+
+    // The scale the last graph used, as the starting point of a fixed one.
+    double currentLow() const { return axis == 'Y' ? frame.yScale.low : settings.low; }
+    double currentHigh() const { return axis == 'Y' ? frame.yScale.high : settings.high; }
+    double currentStep() const {
+        return settings.fixedStep || axis != 'Y' ? settings.step : frame.yScale.step;
+    }
+
+    void act(char letter) const {
+        switch (letter) {
+            case 'G': return toggleLog();
+            case 'E': settings.exponential = !settings.exponential; return changed();
+            case 'F': return fix();
+            case 'I': return increment();
+            case 'L': return limit(settings.low, settings.keepLow);
+            case 'H': return limit(settings.high, settings.keepHigh);
+            default: return;
+        }
+    }
+
+    void toggleLog() const {
+        if (!settings.logarithmic && !logScaleOf(rangeOf(values), 1)) {
+            sound(machine, tones::kErrorBeep);
+            return;
+        }
+        settings.logarithmic = !settings.logarithmic;
+        changed();
+    }
+
+    void fix() const {
+        // Before the first graph there is no scale to keep.
+        if (currentStep() <= 0) {
+            sound(machine, tones::kErrorBeep);
+            return;
+        }
+        settings.low = currentLow();
+        settings.high = currentHigh();
+        settings.step = currentStep();
+        settings.keepLow = settings.keepHigh = settings.fixedStep = true;
+        changed();
+    }
+
+    void increment() const {
+        const std::optional<double> step =
+            askNumber(std::string("Enter ") + axis + " increment[" +
+                      signedText(static_cast<Single>(currentStep())) + "]:");
+        if (!step) return;
+        if (*step <= 0) {
+            sound(machine, tones::kErrorBeep);
+            return;
+        }
+        settings.step = *step;
+        settings.fixedStep = true;
+        changed();
+    }
+
+    void limit(double& value, bool& kept) const {
+        const std::optional<double> number = askNumber("Enter value:");
+        if (!number) return;
+        value = *number;
+        kept = true;
+        changed();
+    }
+};
+
+}  // namespace
+
+ScaleOutcome alterScale(pc::Machine& machine, SharedState& state, GraphFrame& frame,
+                        const AnswerSource& answers, const ScaleRequest& request) {
+    bool alterX = false;
+    if (request.xScaleOffered) {
+        const std::string axis = answers.key(kWhichAxis);
+        if (isEsc(axis)) return ScaleOutcome::kDone;
+        alterX = first(axis) == 'X';
+    }
+    if (alterX) {
+        const std::string letter = answers.key(kXScale);
+        if (isEsc(letter)) return ScaleOutcome::kDone;
+        AxisQuestion{machine, frame, answers, frame.xSettings, request.xValues, 'X'}.act(
+            first(letter));
+        return ScaleOutcome::kDone;
+    }
+
+    std::string letter = answers.key(questionOf(state.promptTexts[kYScalePrompt]));
+    if (isEsc(letter)) return ScaleOutcome::kDone;
+    if (first(letter) == 'X') return ScaleOutcome::kChooseXMemory;
+    if (first(letter) != 'E' && first(letter) != 'G') {
+        letter = answers.key(questionOf(state.promptTexts[kYLimitsPrompt]));
+        if (isEsc(letter)) return ScaleOutcome::kDone;
+    }
+    AxisQuestion{machine, frame, answers, frame.ySettings, request.yValues, 'Y'}.act(first(letter));
+    return ScaleOutcome::kDone;
+}
+
+}  // namespace kv
