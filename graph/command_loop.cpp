@@ -1,9 +1,17 @@
 #include "graph/command_loop.h"
 
+#include <optional>
+#include <string>
+
+#include "graph/commands_macro.h"
 #include "graph/error_report.h"
+#include "graph/graph_actions.h"
 #include "graph/graph_input.h"
 #include "graph/graph_menus.h"
-#include "graph/quit.h"
+#include "graph/graph_screen.h"
+#include "graph/group_menus.h"
+#include "graph/resolution.h"
+#include "graph/status_line.h"
 #include "pc/core/dos_error.h"
 #include "pc/input/key.h"
 #include "shared/tones.h"
@@ -11,6 +19,8 @@
 namespace kv {
 
 namespace {
+
+constexpr char kShowRecording = 18;  // control-R
 
 // The main prompt's mark: "T" while the macro step display is on, "R" while a macro is
 // recorded, otherwise "*".
@@ -20,12 +30,53 @@ char promptMark(const SharedState& s) {
     return '*';
 }
 
-MenuAnswer askMainPrompt(GraphSession& graph) {
-    MenuQuestion question;
-    question.line1 = std::string(1, promptMark(graph.state)) + graph.state.promptTexts[1];
-    question.firstColumn = graph_menu::kMain.first;
-    question.lastColumn = graph_menu::kMain.last;
-    return graph.menu.ask(question);
+// The start of every pass: the status row, the per-command state, and in the 320x200 mode
+// the mode and its colours selected again, since a command may have left others.
+void beginPass(GraphSession& graph) {
+    SharedState& s = graph.state;
+    if (graph.macroToStart) {
+        const std::string name = *graph.macroToStart;
+        graph.macroToStart.reset();
+        graph_action::startMacro(graph, name);
+    }
+    if (!graph.macroPlays()) restoreStatusRow(graph);
+    if (graph.resolutionUndo > 0) --graph.resolutionUndo;
+    graph.pendingAnswer.clear();
+    if (s.screenMaxX == 319) selectNarrowMode(graph);
+    s.settingNumbers[number_setting::kFunctionKeyCommand] = 0;
+    const bool stepDisplay = s.settingNumbers[number_setting::kMacroStepDisplay] == 1;
+    if (s.infoLevel == 0 || (graph.macroPlays() && stepDisplay)) showStatusLine(graph);
+}
+
+// The main prompt until its answer names a command.  On a CGA-class adapter an Alt+letter
+// there sets the series colour at once and the prompt is asked again.
+std::string askMainPrompt(GraphSession& graph) {
+    for (;;) {
+        MenuQuestion question;
+        question.line1 = std::string(1, promptMark(graph.state)) + graph.state.promptTexts[1];
+        question.firstColumn = graph_menu::kMain.first;
+        question.lastColumn = graph_menu::kMain.last;
+        const std::string answer = readAnswer(graph, question);
+        if (answer.empty()) continue;
+        if (answer.size() == 2 && graph.state.egaAdapter != 1) {
+            graph_action::applyColourKey(graph, static_cast<std::uint8_t>(answer[1]));
+            continue;
+        }
+        return answer;
+    }
+}
+
+// What an abandoned command leaves (Esc at its question, or the end of a playing macro): no
+// recording, blank prompt and status rows, the function-key line back at information level 1.
+void abandonCommand(GraphSession& graph) {
+    graph.state.settingNumbers[number_setting::kMacroRecording] = 0;
+    clearPromptLine(graph);
+    restoreStatusRow(graph);
+}
+
+void showVersion(GraphSession& graph) {
+    showOnPromptLine(graph, graph.versionText + " <Ent>");
+    readKey(graph);
 }
 
 }  // namespace
@@ -34,37 +85,52 @@ void runCommandLoop(GraphSession& graph) {
     for (;;) {
         try {
             if (runOneCommand(graph) == CommandResult::kEndProgram) return;
+        } catch (const CommandAbandoned&) {
+            abandonCommand(graph);
         } catch (const pc::DosError& error) {
-            reportError(graph, error);
+            if (reportError(graph, error)) restoreScreen(graph);
         }
     }
 }
 
 CommandResult runOneCommand(GraphSession& graph) {
-    const MenuAnswer answer = askMainPrompt(graph);
-    if (answer.key.empty() || answer.colourKey != 0) return CommandResult::kContinue;
-    return runTopKey(graph, answer.key.front());
+    beginPass(graph);
+    const std::string answer = askMainPrompt(graph);
+    std::optional<char> letter;
+    if (answer == "=") letter = keyOf(readKey(graph));
+    if (answer != "\r") {
+        // An undo must find the screen of the command before it, and a blank or a pause
+        // mark is no command, so those keep what was kept.
+        if (letter != 'U' && answer != " " && answer != "*") saveScreen(graph);
+        if (graph.state.infoLevel == 1) showKeyLine(graph, false);
+    }
+    return letter ? runFunctionCommand(graph, *letter) : runTopKey(graph, answer.front());
 }
 
 CommandResult runTopKey(GraphSession& graph, char key) {
     switch (key) {
+        case 'A': runAlterGroup(graph); break;
+        case 'D': runDrawGroup(graph); break;
+        case 'F': runFileGroup(graph); break;
+        case 'G': runGraphGroup(graph); break;
+        case 'M': runMemoryGroup(graph); break;
+        case 'S': runStatisticsGroup(graph); break;
+        case 'P': runPrintGroup(graph); break;
+        case 'V': showVersion(graph); break;
+        case '*': graph_action::macroPause(graph); break;
+        case 'J': macroJump(graph); break;
+        case 'L': selectResolution(graph, false); break;
+        case 'H': selectResolution(graph, true); break;
+        case 'R': graph_action::toggleRecording(graph); break;
+        case 'T': macroTimeDelay(graph); break;
+        case '}': macroPrompt(graph); break;
+        case '!': macroComment(graph); break;
+        case kShowRecording: showRecordedMacro(graph); break;
         case 'Q':
         case static_cast<char>(pc::kEsc): return runFunctionCommand(graph, 'Q');
-        case '=': {
-            const std::string letter = readKey(graph, MenuQuestion{});
-            return letter.empty() ? CommandResult::kContinue
-                                  : runFunctionCommand(graph, letter.front());
-        }
-        default: sound(graph.machine, tones::kRefusedKey); return CommandResult::kContinue;
+        default: sound(graph.machine, tones::kRefusedKey); break;
     }
-}
-
-CommandResult runFunctionCommand(GraphSession& graph, char letter) {
-    switch (letter) {
-        case 'Q':
-            return quitSequence(graph) ? CommandResult::kEndProgram : CommandResult::kContinue;
-        default: return CommandResult::kContinue;
-    }
+    return CommandResult::kContinue;
 }
 
 }  // namespace kv

@@ -35,11 +35,23 @@ void showErrorReport(GraphSession& graph, std::string_view message) {
     showKeyLine(graph, s.infoLevel == 1);
 }
 
-void reportError(GraphSession& graph, const pc::DosError& error) {
+bool reportError(GraphSession& graph, const pc::DosError& error) {
     if (error.number() == pc::err::kFileNotFound || error.number() == pc::err::kFileAlreadyExists) {
-        return;
+        return false;
     }
     showErrorReport(graph, messageFor(error));
+    return true;
+}
+
+bool reportFileNotFound(GraphSession& graph, const pc::DosError& error, std::string_view fileName) {
+    constexpr int kBadFileNumber = 52;
+    const int number = error.number();
+    if (number != pc::err::kFileNotFound && number != kBadFileNumber &&
+        number != pc::err::kBadFileName) {
+        return false;
+    }
+    showErrorReport(graph, std::string(fileName) + " not found by GRAPH. Press <Ent>");
+    return true;
 }
 
 }  // namespace kv

@@ -14,6 +14,12 @@ void showErrorReport(GraphSession& graph, std::string_view message);
 
 // The graphing program's error handler: reports a run-time error by its number.  File not
 // found (53) and file exists (58) are expected where they arise and are not reported here.
-void reportError(GraphSession& graph, const pc::DosError& error);
+// True when a report was shown.
+bool reportError(GraphSession& graph, const pc::DosError& error);
+
+// The file-not-found report of the file and macro commands: `fileName` + " not found by
+// GRAPH. Press <Ent>" for a missing file (53), a bad file number (52) or a bad file name (64);
+// any other error passes silently.  True when the report was shown.
+bool reportFileNotFound(GraphSession& graph, const pc::DosError& error, std::string_view fileName);
 
 }  // namespace kv

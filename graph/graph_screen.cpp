@@ -23,16 +23,19 @@ pc::ScreenMode screenModeOf(const SharedState& state) {
     return ega(state) ? pc::ScreenMode::kEga640 : pc::ScreenMode::kCga640;
 }
 
+void selectNarrowMode(GraphSession& graph) {
+    const SharedState& s = graph.state;
+    pc::Display& display = graph.machine.display;
+    display.setMode(pc::ScreenMode::kCga320);
+    const int palette = s.palette320 == 1 ? kPaletteBit : 0;
+    display.setColourSelect(
+        static_cast<std::uint8_t>((s.colourSelect320 & ~kPaletteBit) | palette));
+}
+
 void setUpDisplay(GraphSession& graph) {
     SharedState& s = graph.state;
     pc::Display& display = graph.machine.display;
-    if (s.screenMaxX == 319) {
-        display.setMode(pc::ScreenMode::kCga320);
-        const int palette = s.palette320 == 1 ? kPaletteBit : 0;
-        display.setColourSelect(
-            static_cast<std::uint8_t>((s.colourSelect320 & ~kPaletteBit) | palette));
-        return;
-    }
+    if (s.screenMaxX == 319) return selectNarrowMode(graph);
     display.setMode(screenModeOf(s));
     if (ega(s)) {
         display.setEgaColours(static_cast<int>(s.egaForeground), static_cast<int>(s.egaBackground));
@@ -54,6 +57,26 @@ void clearPromptLine(GraphSession& graph) {
 void showOnPromptLine(GraphSession& graph, std::string_view text) {
     clearPromptLine(graph);
     graph.machine.text.print(text);
+}
+
+void clearStatusRow(GraphSession& graph) {
+    pc::TextScreen& text = graph.machine.text;
+    showKeyLine(graph, false);
+    text.locate(pc::TextScreen::kRows, 1);
+    if (!graph.macroPlays()) {
+        text.print(std::string(static_cast<std::size_t>(graph.state.textColumns - 1), ' '));
+    }
+    text.locate(pc::TextScreen::kRows, 1);
+}
+
+void restoreStatusRow(GraphSession& graph) {
+    clearStatusRow(graph);
+    showKeyLine(graph, graph.state.infoLevel == 1);
+}
+
+void saveScreen(GraphSession& graph) {
+    if (!graph.macroPlays()) clearPromptLine(graph);
+    keepScreen(graph);
 }
 
 void keepScreen(GraphSession& graph) {

@@ -12,11 +12,23 @@ pc::ScreenMode screenModeOf(const SharedState& state);
 
 // Selects the display the block describes, with its colour register or screen colours.
 void setUpDisplay(GraphSession& graph);
+// The 320x200 mode with its colour-select value and palette; selecting it again keeps the
+// picture.
+void selectNarrowMode(GraphSession& graph);
 
 // Row 1 blank (rows 1 and 2 in 40 columns), cursor at row 1, column 1.
 void clearPromptLine(GraphSession& graph);
 // Clears the prompt line and shows `text` on it.
 void showOnPromptLine(GraphSession& graph, std::string_view text);
+
+// "Clear the status row": the function-key line off and row 25 blanked (not while a macro
+// plays, which leaves the row as it is), the cursor at its start.  Restoring the status row
+// does the same and then shows the function-key line again at information level 1.
+void clearStatusRow(GraphSession& graph);
+void restoreStatusRow(GraphSession& graph);
+
+// "Save screen": clears the prompt line (unless a macro plays) and keeps the graph.
+void saveScreen(GraphSession& graph);
 
 // Keeps the graph while a text dialogue is shown: on CGA the display memory into the screen
 // buffer, as its two 8000-byte halves (the even and the odd scan lines, 8192 bytes apart);

@@ -7,11 +7,14 @@ namespace kv {
 GraphSession::GraphSession(pc::Machine& machine, SharedState& state, ProgramHost& host)
     : machine(machine), state(state), host(host), menu(machine, state) {}
 
-DataMemory& GraphSession::yMemory() {
+int GraphSession::yMemoryNumber() const {
     const auto number =
         static_cast<int>(std::lround(state.settingNumbers[number_setting::kYMemory]));
-    return state.bank
-        .memories[static_cast<std::size_t>(number >= 0 && number < kMemoryCount ? number : 0)];
+    return number >= 0 && number < kMemoryCount ? number : 0;
+}
+
+DataMemory& GraphSession::yMemory() {
+    return state.bank.memories[static_cast<std::size_t>(yMemoryNumber())];
 }
 
 }  // namespace kv

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "graph/macro_hooks.h"
 #include "pc/machine/machine.h"
 #include "shared/menu_line.h"
 #include "shared/program_host.h"
@@ -56,6 +58,13 @@ enum class ColumnType { kNormal };
 struct GraphDrawing {
     bool setUp = false;
     int valueLabelCount = 0;
+    int lineThickness = 0;
+};
+
+// What the graph-type prompts offer as the last choice; kept until changed.
+struct GraphTypeChoices {
+    int columnCount = 2;  // memories per column group, 2-9
+    char dotSymbol = '1';
 };
 
 // The graphing program while it runs: the machine, the block, the program host and its own
@@ -64,6 +73,9 @@ struct GraphSession {
     GraphSession(pc::Machine& machine, SharedState& state, ProgramHost& host);
 
     DataMemory& yMemory();
+    int yMemoryNumber() const;
+    bool macroPlays() const { return state.macroPlaying == 1; }
+    bool recording() const { return state.settingNumbers[number_setting::kMacroRecording] == 1; }
 
     pc::Machine& machine;
     SharedState& state;
@@ -83,6 +95,13 @@ struct GraphSession {
     ColumnType columnType = ColumnType::kNormal;
     GraphSettings settings;
     GraphDrawing drawing;
+    GraphTypeChoices choices;
+    // Set to 2 by a change of resolution and counted down once a pass of the command loop, so
+    // it is 1 exactly while the command after the change runs: an undo then changes back.
+    int resolutionUndo = 0;
+
+    // Where the answers come from while a macro plays and go to while one is recorded.
+    std::unique_ptr<MacroHooks> macro = std::make_unique<MacroHooks>();
 
     // A macro the start-up asked for, to be started from its beginning by the macro player.
     std::optional<std::string> macroToStart;

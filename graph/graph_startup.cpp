@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graph/error_report.h"
+#include "graph/graph_input.h"
 #include "graph/graph_screen.h"
 #include "graph/settings_copies.h"
 #include "shared/settings_file.h"
@@ -33,13 +34,6 @@ void readSettings(GraphSession& graph) {
     graph.firstStart = true;
     // The file's X-axis title place and macro name replace the copies taken before it was read.
     takeWorkingCopies(graph);
-}
-
-void startMouseIfWanted(GraphSession& graph) {
-    if (graph.state.mouseInUse != 1) return;
-    const SharedState& s = graph.state;
-    graph.menu.startMouse({static_cast<int>(std::lround(s.screenMaxX / 2)),
-                           static_cast<int>(std::lround(100 * s.verticalScale)), 0, 0});
 }
 
 // The start from the moment the error handler is in place.
@@ -83,8 +77,14 @@ void startWithHandler(GraphSession& graph) {
     y.dataType = s.dataType;
     y.count = s.pointCount;
 
-    startMouseIfWanted(graph);
+    if (s.mouseInUse == 1) startMouse(graph);
+    finishStart(graph);
+}
 
+}  // namespace
+
+void finishStart(GraphSession& graph) {
+    SharedState& s = graph.state;
     s.switchCode = switch_code::kNormal;
     graph.pendingAnswer.clear();
     graph.settings.yLabels = 1;
@@ -107,8 +107,6 @@ void startWithHandler(GraphSession& graph) {
     }
     s.originCode = origin_code::kFromGraph;
 }
-
-}  // namespace
 
 bool startGraph(GraphSession& graph) {
     graph.screenBuffer.assign(kScreenBufferBytes, 0);

@@ -10,4 +10,9 @@ namespace kv {
 // loop follows as after any other error.
 bool startGraph(GraphSession& graph);
 
+// The tail of the start, which a redraw of the screen runs again: the working defaults of a
+// new start (no answer pending, Y labels on, the grid line style, columns normal), the reset
+// of the graph state, the macro a start asks for, the return from a block chart.
+void finishStart(GraphSession& graph);
+
 }  // namespace kv

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "graph/command_loop.h"
 #include "graph/graph_program.h"
 #include "graph/graph_session.h"
 #include "graph/graph_startup.h"
+#include "graph/status_line.h"
 #include "suite/prompt_tables.h"
 #include "tests/graph/scripted_machine.h"
 
@@ -63,6 +65,46 @@ inline void returningBlock(SharedState& s) {
     s.pointCount = 3;
     s.firstPeriod = 1;
     s.firstYear = 90;
+}
+
+// The graphing program started from a returning block and driven through its command loop, so
+// a test can reach into the session: its working state, its macro hooks.  A test adjusts the
+// block, calls start(), scripts the keys and runs the loop until the script is used up.
+struct StartedGraph : GraphRig {
+    explicit StartedGraph(pc::ScreenMode mode = pc::ScreenMode::kEga640) : GraphRig(mode) {
+        returningBlock(*state);
+    }
+
+    void start() {
+        EXPECT_TRUE(startGraph(graph));
+        tonesAtStart = frontEnd.tones.size();
+    }
+
+    // True when the loop ended (the user quit), false when it waited with the script used up.
+    bool runLoop() {
+        try {
+            runCommandLoop(graph);
+            return true;
+        } catch (const pc::RunEnded&) {
+            return false;
+        }
+    }
+
+    // The tones sounded since the start.
+    std::vector<ScriptedFrontEnd::Sounded> tonesSinceStart() const {
+        return {frontEnd.tones.begin() + static_cast<std::ptrdiff_t>(tonesAtStart),
+                frontEnd.tones.end()};
+    }
+
+    GraphSession graph{machine, *state, host};
+    std::size_t tonesAtStart = 0;
+};
+
+// The status line as row 25 shows it, trailing blanks dropped.
+inline std::string statusLineOf(const GraphSession& graph) {
+    std::string line = statusLineText(graph);
+    line.erase(line.find_last_not_of(' ') + 1);
+    return line;
 }
 
 // The main prompt as the screen shows it.  The highlight stands on "A" (column 3) and

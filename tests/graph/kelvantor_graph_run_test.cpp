@@ -65,5 +65,15 @@ TEST_F(KelvantorGraphRun, QThenYEndsTheRunAndWritesTheSettingsFile) {
     }
 }
 
+TEST_F(KelvantorGraphRun, VShowsTheVersionAndAnUnknownKeySoundsOneTone) {
+    const ProcessResult result =
+        run("ZV", {"--tones", (folder / "tones.txt").string(), "--screen", "cga320"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(firstRow(), "V2.9  8-March-1990 <Ent>");
+    const std::string tones = folder.read("tones.txt");
+    EXPECT_EQ(std::count(tones.begin(), tones.end(), '\n'), 2) << tones;
+    EXPECT_NE(tones.find("\n3000 0.1\n"), std::string::npos) << tones;
+}
+
 }  // namespace
 }  // namespace kv

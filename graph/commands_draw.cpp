@@ -1,0 +1,117 @@
+#include <string>
+
+#include "graph/graph_actions.h"
+#include "graph/graph_input.h"
+#include "graph/graph_menus.h"
+#include "graph/graph_screen.h"
+#include "graph/group_menus.h"
+#include "graph/program_switch.h"
+#include "graph/prompt_question.h"
+#include "shared/tones.h"
+
+namespace kv {
+
+namespace {
+
+namespace ns = number_setting;
+
+constexpr char kScreenFont = '0';
+constexpr char kLastFont = '7';
+
+// "[Text/Heading] Font No [n]: 0 1 2 3 4 5 6 7", the highlight on the current font.  Enter
+// keeps the font; a key that names no font is refused and the question asked again.
+char askFont(GraphSession& graph) {
+    std::string& font = graph.state.fontNumber;
+    for (;;) {
+        const std::string head = "[Text/Heading] Font No [" + font + "]: ";
+        const int firstFont = static_cast<int>(head.size()) + 1;
+        MenuQuestion question = promptQuestion(head + "0 1 2 3 4 5 6 7", firstFont);
+        const char current = keyOf(font);
+        if (current >= kScreenFont && current <= kLastFont) {
+            question.startColumn = firstFont + 2 * (current - kScreenFont);
+        }
+        const std::string answer = readKey(graph, question);
+        if (answer == "\r") return keyOf(font);
+        if (answer.size() == 1 && answer[0] >= kScreenFont && answer[0] <= kLastFont) {
+            font = answer;
+            return answer[0];
+        }
+        sound(graph.machine, tones::kRefusedKey);
+    }
+}
+
+// Draw H: the heading placed on the graph in the screen font, or written in a font by the
+// font program.
+void headingInFont(GraphSession& graph) {
+    auto& numbers = graph.state.settingNumbers;
+    const char font = askFont(graph);
+    numbers[ns::kHeadingInFont] = 1;
+    numbers[ns::kHeadingToFontProgram] = 1;
+    if (font == kScreenFont) {
+        numbers[ns::kHeadingInFont] = 0;
+        graph_action::placeHeading(graph);
+        return;
+    }
+    numbers[ns::kHeadingToFontProgram] = 0;
+    switchForFontHeading(graph);
+}
+
+// The text file the font program writes from: a name typed without a drive is on the data
+// drive, one without an extension is a ".KVT" file.
+std::string textFileName(const GraphSession& graph, std::string name) {
+    if (name.find('.') == std::string::npos) name += ".KVT";
+    return name.size() > 1 && name[1] == ':' ? name : graph.state.dataDrive + name;
+}
+
+// Draw T: text placed with the screen font, or written in a font by the font program from
+// the keyboard or from a text file (handed over in setting text 7).
+void textInFont(GraphSession& graph) {
+    if (askFont(graph) == kScreenFont) return graph_action::placeScreenText(graph);
+    std::string& textFile = graph.state.settingTexts[text_setting::kFontHeading];
+    if (readKey(graph, promptQuestion("[Text] Keyboard or File: ")) == "F") {
+        textFile = textFileName(graph, askFileName(graph, "[Text]", "KVT"));
+    } else {
+        textFile.clear();
+    }
+    switchForFontText(graph);
+}
+
+void drawBorder(GraphSession& graph) {
+    const std::string kind = readKey(graph, promptQuestion("[Draw Border] None Line Shadow:"));
+    if (kind == "L") graph_action::drawPageBorder(graph, false);
+    if (kind == "S" || kind == "H") graph_action::drawPageBorder(graph, true);
+}
+
+void mouseOff(GraphSession& graph) {
+    SharedState& s = graph.state;
+    s.mouseInUse = 0;
+    s.drawing.mouseFlag1 = 0;
+    s.drawing.mouseFlag2 = 0;
+}
+
+}  // namespace
+
+void runDrawGroup(GraphSession& graph) {
+    const SharedState& s = graph.state;
+    const std::string key = readKey(
+        graph, menuQuestion("[Draw] " + s.promptTexts[4], s.promptTexts[5], graph_menu::kDraw));
+    switch (keyOf(key)) {
+        case 'A': mouseOff(graph); break;
+        case 'B': drawBorder(graph); break;
+        case 'H': headingInFont(graph); break;
+        case 'M': startMouse(graph); break;
+        case 'D': switchForDraw(graph); break;
+        case 'T': textInFont(graph); break;
+        case 'P': switchForPlotter(graph); break;
+        case 'X':
+            showOnPromptLine(graph, "[X-line]");
+            graph_action::drawXLine(graph);
+            break;
+        case 'Y':
+            graph_action::drawYLine(graph, askLine(graph, "[Y-line] Enter Y value for line: "));
+            break;
+        default: flushKeyboard(graph); break;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,107 @@
+#include <string>
+
+#include "graph/default_drive.h"
+#include "graph/graph_actions.h"
+#include "graph/graph_input.h"
+#include "graph/graph_menus.h"
+#include "graph/graph_screen.h"
+#include "graph/group_menus.h"
+#include "graph/program_switch.h"
+#include "graph/prompt_question.h"
+#include "shared/menu_hint.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kImportPrompt = 47;
+constexpr int kMacroListHint = 43;
+
+// File C: a data file made in the creation dialogue, or a macro or text file made in the text
+// editor.  The graph is kept meanwhile and shown again afterwards.
+void createFile(GraphSession& graph) {
+    saveScreen(graph);
+    const std::string kind = readKey(graph, promptQuestion("[Create] Data Macro Text-file: "));
+    if (kind == "M" || kind == "T") {
+        switchForCreate(graph, kind == "M" ? "KVM" : "KVT");
+    } else {
+        showOnPromptLine(graph, graph.bannerPrefix + "[File Create] ");
+        graph_action::createDataFile(graph);
+    }
+    restoreScreen(graph);
+}
+
+// File A and E: a data file, a macro or text file in the text editor, or the statistics list.
+void appendOrEdit(GraphSession& graph, bool edit) {
+    const std::string title = edit ? "[Edit]  " : "[Append]";
+    switch (keyOf(readKey(graph, promptQuestion(title + " Data Macro Statlist Text ")))) {
+        case 'D':
+            showOnPromptLine(graph, "[File Append/Edit] ");
+            if (edit) {
+                graph_action::editDataFile(graph);
+            } else {
+                graph_action::appendToDataFile(graph);
+            }
+            break;
+        case 'M': switchForEdit(graph, "KVM"); break;
+        case 'T': switchForEdit(graph, "KVT"); break;
+        case 'S': graph_action::statisticsList(graph); break;
+        default: break;
+    }
+}
+
+// File M: the macro's name, chosen from the listing of the macro files with an arrow key.
+void runMacroCommand(GraphSession& graph) {
+    const SharedState& s = graph.state;
+    writeWholeRow(graph.machine.text, pc::TextScreen::kRows, s.promptTexts[kMacroListHint]);
+    const std::string prompt =
+        "[Macro] Enter name [" + s.settingTexts[text_setting::kLastMacroName] + "]:";
+    graph_action::startMacro(graph, askName(graph, prompt, "KVM"));
+}
+
+// File I: G loads a data file as File L does; any other letter names the format the import
+// program reads.
+void importFile(GraphSession& graph) {
+    const char letter =
+        keyOf(readKey(graph, promptQuestion(graph.state.promptTexts[kImportPrompt])));
+    if (letter == 'G') return loadDataCommand(graph);
+    if (letter >= 'A' && letter <= 'Z') switchForImport(graph, letter);
+}
+
+}  // namespace
+
+void loadDataCommand(GraphSession& graph) {
+    graph_action::loadDataFile(graph, askFileName(graph, "[Load]", "KVD"));
+    graph.memoriesChanged = false;
+}
+
+void runFileGroup(GraphSession& graph) {
+    const SharedState& s = graph.state;
+    graph.memoriesChanged = true;
+    const std::string key =
+        readKey(graph, menuQuestion(s.promptTexts[6], s.promptTexts[7], graph_menu::kFile));
+    switch (keyOf(key)) {
+        case 'C': createFile(graph); break;
+        case 'A': appendOrEdit(graph, false); break;
+        case 'E': appendOrEdit(graph, true); break;
+        case 'D': askDefaultDrive(graph); break;
+        case 'J':
+            graph_action::joinToYMemory(graph, askFileName(graph, "[Join] (or mem)", "KVD"));
+            break;
+        case '0':
+            graph_action::loadYAndXMemories(graph, askFileName(graph, "[Load MEMY/MEMX]", "KVD"));
+            break;
+        case 'L': loadDataCommand(graph); break;
+        case 'M': runMacroCommand(graph); break;
+        case 'O':
+            graph_action::sortMemories(graph, readKey(graph, memoryListQuestion(s, "All or ")));
+            break;
+        case 'R': switchForRename(graph); break;
+        case 'K': switchForKill(graph); break;
+        case 'S': graph_action::saveDataFile(graph, askFileName(graph, "[Save]", "KVD")); break;
+        case 'I': importFile(graph); break;
+        default: flushKeyboard(graph); break;
+    }
+}
+
+}  // namespace kv

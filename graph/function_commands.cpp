@@ -1,0 +1,94 @@
+#include "graph/function_commands.h"
+
+#include "graph/command_loop.h"
+#include "graph/default_drive.h"
+#include "graph/graph_actions.h"
+#include "graph/graph_input.h"
+#include "graph/graph_screen.h"
+#include "graph/graph_startup.h"
+#include "graph/quit.h"
+#include "graph/resolution.h"
+#include "shared/picture_commands.h"
+
+namespace kv {
+
+namespace {
+
+// The picture name prompt reads through the macro as every other question does.
+PictureCommandHooks pictureHooks(GraphSession& graph) {
+    PictureCommandHooks hooks;
+    hooks.readName = [&graph](const std::string& typed) {
+        bool selectorWanted = false;
+        std::string text = readLineWith(graph, [&] {
+            NameLine line = readNameLine(graph.machine, typed);
+            selectorWanted = line.selectorWanted;
+            return line.text;
+        });
+        return NameLine{std::move(text), selectorWanted};
+    };
+    hooks.changeResolution = [&graph] { changeResolution(graph); };
+    return hooks;
+}
+
+void changeDefaultDrive(GraphSession& graph) {
+    saveScreen(graph);
+    askDefaultDrive(graph);
+    restoreScreen(graph);
+}
+
+}  // namespace
+
+void undoLastCommand(GraphSession& graph) {
+    if (graph.resolutionUndo == 1) {
+        changeResolution(graph);
+        // The undo is not itself undone by the next one: that would change the resolution
+        // under a screen kept in the other one.
+        graph.resolutionUndo = 0;
+    }
+    restoreScreen(graph);
+    DataMemory& y = graph.yMemory();
+    const DataMemory& undo = graph.state.bank.memories[kUndoMemory];
+    if (&y == &undo) return;
+    y.values = undo.values;
+    y.title = undo.title;
+    y.units = undo.units;
+    y.count = undo.count;
+    y.monthOrLowX = undo.monthOrLowX;
+    y.yearOrXStep = undo.yearOrXStep;
+}
+
+void redrawScreen(GraphSession& graph) {
+    resetGraphState(graph);
+    graph.machine.text.clear();
+    saveScreen(graph);
+    clearGraph(graph);
+    if (!graph.macroPlays()) finishStart(graph);
+}
+
+void stepInformationLevel(GraphSession& graph) {
+    Single& level = graph.state.infoLevel;
+    level = level >= 3 ? 0 : level + 1;
+    showKeyLine(graph, level == 1);
+}
+
+CommandResult runFunctionCommand(GraphSession& graph, char letter) {
+    SharedState& s = graph.state;
+    s.settingNumbers[number_setting::kFunctionKeyCommand] = 1;
+    switch (letter) {
+        case 'U': undoLastCommand(graph); break;
+        case 'F': changeDefaultDrive(graph); break;
+        case 'M': changeResolution(graph); break;
+        case 'H': graph_action::showHelp(graph); break;
+        case 'R': redrawScreen(graph); break;
+        case 'Q':
+            return quitSequence(graph) ? CommandResult::kEndProgram : CommandResult::kContinue;
+        case 'K': stepInformationLevel(graph); break;
+        case 'B': graph.machine.text.clear(); break;
+        case 'L': loadScreenPicture(graph.machine, s, pictureHooks(graph)); break;
+        case 'S': saveScreenPicture(graph.machine, s, pictureHooks(graph)); break;
+        default: break;
+    }
+    return CommandResult::kContinue;
+}
+
+}  // namespace kv

@@ -1,0 +1,31 @@
+#include "graph/no_data.h"
+
+#include "graph/graph_input.h"
+#include "graph/graph_screen.h"
+#include "shared/menu_hint.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kNoDataMessage = 35;
+
+}  // namespace
+
+void showNoData(GraphSession& graph) {
+    clearStatusRow(graph);
+    beep(graph);
+    writeWholeRow(graph.machine.text, pc::TextScreen::kRows,
+                  graph.state.promptTexts[kNoDataMessage]);
+    readKey(graph);
+    restoreStatusRow(graph);
+    clearPromptLine(graph);
+}
+
+bool haveData(GraphSession& graph) {
+    if (graph.yMemory().count > 0) return true;
+    showNoData(graph);
+    return false;
+}
+
+}  // namespace kv
