@@ -1,20 +1,19 @@
-// The macro actions.  Until the macro player and recorder are linked in, recording does not
-// start and a macro does not run; a pause shows its mark and waits for a key, which is all it
-// does without a macro playing.
+// The macro actions, carried out by the macro library.
+#include "graph/commands_macro.h"
 #include "graph/graph_actions.h"
-#include "graph/graph_input.h"
-#include "graph/graph_screen.h"
+#include "graph/macro/macro.h"
+#include "graph/macro_wiring.h"
 
 namespace kv::graph_action {
 
-void startMacro(GraphSession&, const std::string&) {}
-void toggleRecording(GraphSession&) {}
-
-void macroPause(GraphSession& graph) {
-    if (!graph.macroPlays()) clearPromptLine(graph);
-    graph.machine.text.locate(1, 1);
-    graph.machine.text.print("*");
-    if (!graph.recording()) readAnswer(graph, MenuQuestion{});
+void startMacro(GraphSession& graph, const std::string& name) {
+    withMacroDialogue(graph, [&](const MacroDialogue& dialogue) {
+        runMacro(graph.machine, graph.state, dialogue, name);
+    });
 }
+
+void toggleRecording(GraphSession& graph) { runMacroKeyCommand(graph, 'R'); }
+
+void macroPause(GraphSession& graph) { runMacroKeyCommand(graph, '*'); }
 
 }  // namespace kv::graph_action

@@ -1,6 +1,8 @@
-// The main prompt's macro keys that work without a macro file: the time delay and step
-// display, the jump, the prompt and comment questions, and the display of the recording.
+// The main prompt's macro keys as the user meets them: the time delay and step display, the
+// questions a recording asks, and the display of the recording.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/graph/graph_rig.h"
 
@@ -25,40 +27,28 @@ TEST(GraphMacroKeysTest, TOutsideMacrosSwitchesTheStepDisplay) {
     EXPECT_EQ(g.row(1).front(), '*');
 }
 
-TEST(GraphMacroKeysTest, TheQuestionsOfARecordingAskForALine) {
+TEST(GraphMacroKeysTest, TheQuestionsOfARecordingAskForALineThatIsRecordedNotCarriedOut) {
     struct Case {
         const char* keys;
         const char* prompt;
+        const char* recorded;
     };
-    for (const Case c : {Case{"T", "Time delay:"}, Case{"J", "Jump to instr.[1]:"},
-                         Case{"!", "Comment:"}, Case{"}", "Enter prompt:"}}) {
-        StartedGraph g;
-        g.state->settingNumbers[number_setting::kMacroRecording] = 1;
-        g.start();
-        g.frontEnd.type(c.keys);
-
-        EXPECT_FALSE(g.runLoop());
-
-        EXPECT_EQ(g.frontEnd.prompts.back(), c.prompt) << c.keys;
-        EXPECT_EQ(g.state->settingNumbers[number_setting::kMacroStepDisplay], 0) << c.keys;
-    }
-}
-
-TEST(GraphMacroKeysTest, AJumpSetsTheMacroPositionNeverBelowZero) {
-    struct Case {
-        const char* answer;
-        int position;
-    };
-    for (const Case c : {Case{"12", 12}, Case{"", 0}, Case{"-5", 0}, Case{"3.7", 3}}) {
+    for (const Case c :
+         {Case{"T", "Time delay:", "T;5;\r\n"}, Case{"J", "Jump to instr.[1]:", "J;5;\r\n"},
+          Case{"!", "Comment:", "\r\n!;5;\r\n"}, Case{"}", "Enter prompt:", "};5;\r\n"}}) {
         StartedGraph g;
         g.state->settingNumbers[number_setting::kMacroRecording] = 1;
         g.state->macroPosition = 40;
         g.start();
-        g.frontEnd.type(std::string("J") + c.answer + "\r");
+        g.frontEnd.type(std::string(c.keys) + "5\r");
 
         EXPECT_FALSE(g.runLoop());
 
-        EXPECT_EQ(g.state->macroPosition, c.position) << c.answer;
+        const std::vector<std::string>& prompts = g.frontEnd.prompts;
+        EXPECT_NE(std::find(prompts.begin(), prompts.end(), c.prompt), prompts.end()) << c.keys;
+        EXPECT_EQ(g.state->macroText, c.recorded) << c.keys;
+        EXPECT_EQ(g.state->macroPosition, 40) << c.keys << ": a recorded jump is not made";
+        EXPECT_EQ(g.state->settingNumbers[number_setting::kMacroStepDisplay], 0) << c.keys;
     }
 }
 

@@ -1,0 +1,76 @@
+// Macros in the built executable: `--macro NAME` plays at the start, and a recorded session
+// played back leaves the same screen and files as typing it did.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/graph/graph_rig.h"
+#include "tests/suite/whole_program/run_kelvantor.h"
+
+extern char** environ;
+
+namespace kv {
+namespace {
+
+class GraphMacroRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(std::string(KV_BINARY_DIR) + "/suite/kelvantor")) {
+            GTEST_SKIP() << "kelvantor is not built";
+        }
+    }
+
+    // A headless run in `folder` that types `keys` and leaves screen.txt and screen.png.
+    static ProcessResult run(const test::TempFolder& folder, const std::string& keys,
+                             const std::vector<std::string>& more = {}) {
+        folder.write("keys.txt", keys);
+        std::vector<std::string> arguments{"--screenshot", (folder / "screen.png").string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return runHeadless(folder.path(), folder / "keys.txt", arguments);
+    }
+
+    static std::string firstRow(const test::TempFolder& folder) {
+        const std::string text = folder.read("screen.txt");
+        return text.substr(0, text.find('\n'));
+    }
+};
+
+TEST_F(GraphMacroRun, TheMacroNamedOnTheCommandLinePlaysAtTheStart) {
+    test::TempFolder folder;
+    folder.write("AUTO.KVM", "=S;PIC;\r\n");
+
+    const ProcessResult result = run(folder, "", {"--macro", "AUTO"});
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "PIC.GEB")) << "the picture the macro saved";
+    EXPECT_TRUE(test::showsMainPrompt(firstRow(folder))) << firstRow(folder);
+}
+
+TEST_F(GraphMacroRun, PlayingARecordedSessionLeavesTheScreenAndFilesOfTypingIt) {
+    // Grid lines of pattern 2, a shadow frame, and the picture saved under a typed name.
+    test::TempFolder typed;
+    const ProcessResult recording = run(typed, "RCGGL2GFS=SPIC{Enter}RSESSION{Enter}");
+    ASSERT_EQ(recording.status, 0) << recording.err;
+
+    test::TempFolder played;
+    played.write("SESSION.KVM", typed.read("SESSION.KVM"));
+    const ProcessResult playing = run(played, "", {"--macro", "SESSION"});
+    ASSERT_EQ(playing.status, 0) << playing.err;
+
+    EXPECT_EQ(typed.read("SESSION.KVM"), "GGL2GFS=S;PIC;\r\n\r\n");
+    EXPECT_EQ(played.read("screen.txt"), typed.read("screen.txt"));
+    EXPECT_TRUE(played.read("screen.png") == typed.read("screen.png"))
+        << "the screenshots differ in their pixels";
+    // The saved pictures agree above the status row: a playing macro runs at information
+    // level 2, without the status line that the user's level 0 shows there.
+    constexpr std::size_t kHeaderBytes = 7, kAboveStatusRow = kHeaderBytes + 80 * 24 * 14;
+    for (const char* plane : {"PIC.GEB", "PIC.GEG", "PIC.GER", "PIC.GEI"}) {
+        ASSERT_EQ(typed.read(plane).size(), kHeaderBytes + 80 * 350) << plane;
+        EXPECT_TRUE(played.read(plane).substr(0, kAboveStatusRow) ==
+                    typed.read(plane).substr(0, kAboveStatusRow))
+            << plane << " differs";
+    }
+}
+
+}  // namespace
+}  // namespace kv
