@@ -1,19 +1,91 @@
-// The appearance actions: the colour dialogue, frame, grid and scale commands of the graph
-// frame library.  Not linked in yet, so each leaves the graph as it is.
+// The appearance actions: the colour dialogue, the borders, and the frame, grid and scale
+// commands of the graph frame library.
+#include "graph/colour/colour_dialogue.h"
+#include "graph/colour/colour_sample.h"
+#include "graph/colour/page_border.h"
+#include "graph/data/bank_access.h"
+#include "graph/frame/colour_command.h"
+#include "graph/frame/frame_commands.h"
+#include "graph/frame/grid_commands.h"
+#include "graph/frame/scale_commands.h"
 #include "graph/graph_actions.h"
+#include "graph/graph_input.h"
+#include "graph/graph_screen.h"
+#include "graph/prompt_question.h"
 
 namespace kv::graph_action {
 
-void applyColourKey(GraphSession&, std::uint8_t) {}
-void colourStatusRow(GraphSession&) {}
-void alterColour(GraphSession&) {}
-void alterMonochrome(GraphSession&) {}
-void alterFrame(GraphSession&) {}
-void alterScale(GraphSession&) {}
-void blankGraphArea(GraphSession&) {}
-void chooseGrid(GraphSession&) {}
-void chooseFrameType(GraphSession&) {}
-void drawPageBorder(GraphSession&, bool) {}
-void redrawGrid(GraphSession&) {}
+namespace {
+
+// The libraries' questions are answered through the program's readers, so macros play and
+// record them; Esc abandons the command as at every other question.
+AnswerSource answersOf(GraphSession& graph) {
+    return {[&graph](const MenuQuestion& question) { return readKey(graph, question); },
+            [&graph] { return readLine(graph); }};
+}
+
+std::span<const Single> pointsIn(const DataMemory& memory) {
+    return std::span<const Single>(memory.values)
+        .subspan(1, static_cast<std::size_t>(pointsOf(memory)));
+}
+
+PageEdges pageEdgesOf(const GraphSession& graph) {
+    const GraphLayout& layout = graph.frame.layout;
+    return {layout.rightPixel, layout.topPixel, layout.yLabelsRight};
+}
+
+}  // namespace
+
+void applyColourKey(GraphSession& graph, std::uint8_t scanCode) {
+    applyCgaColourKey(graph.machine, graph.state, scanCode);
+}
+
+void colourStatusRow(GraphSession& graph) { drawColourSample(graph.machine, graph.state); }
+
+void alterColour(GraphSession& graph) {
+    alterColourCommand(graph.machine, graph.state, graph.frame, answersOf(graph),
+                       graphKindOf(graph));
+}
+
+void alterMonochrome(GraphSession& graph) { setMonochrome(graph.machine, graph.state); }
+
+void alterFrame(GraphSession& graph) {
+    kv::alterFrame(graph.machine, graph.state, graph.frame, answersOf(graph));
+}
+
+void alterScale(GraphSession& graph) {
+    SharedState& s = graph.state;
+    const bool randomX = graphKindOf(graph).randomX;
+    const ScaleRequest request{pointsIn(memoryNamedBy(s, number_setting::kYMemory)),
+                               pointsIn(memoryNamedBy(s, number_setting::kXMemory)), randomX};
+    if (kv::alterScale(graph.machine, s, graph.frame, answersOf(graph), request) ==
+        ScaleOutcome::kChooseXMemory) {
+        chooseXMemory(graph, readKey(graph, memoryListQuestion(s, "N ")));
+    }
+}
+
+void blankGraphArea(GraphSession& graph) {
+    kv::blankGraphArea(graph.machine, graph.state, graph.frame.layout);
+}
+
+void chooseGrid(GraphSession& graph) {
+    kv::chooseGrid(graph.machine, graph.state, graph.frame, answersOf(graph), graphKindOf(graph));
+}
+
+void chooseFrameType(GraphSession& graph) {
+    kv::chooseFrameType(graph.machine, graph.state, graph.frame, answersOf(graph),
+                        graphKindOf(graph));
+}
+
+void drawPageBorder(GraphSession& graph, bool shadowed) {
+    if (shadowed) return drawShadowedPageBorder(graph.machine, graph.state, pageEdgesOf(graph));
+    kv::drawPageBorder(graph.machine, graph.state, pageEdgesOf(graph));
+}
+
+void redrawGrid(GraphSession& graph) {
+    const GraphFrame& frame = graph.frame;
+    drawGrid(graph.machine, graph.state, frame.layout,
+             {graphKindOf(graph), frame.yLog, frame.xLog});
+}
 
 }  // namespace kv::graph_action

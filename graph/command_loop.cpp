@@ -118,14 +118,14 @@ CommandResult runTopKey(GraphSession& graph, char key) {
         case 'P': runPrintGroup(graph); break;
         case 'V': showVersion(graph); break;
         case '*': graph_action::macroPause(graph); break;
-        case 'J': macroJump(graph); break;
         case 'L': selectResolution(graph, false); break;
         case 'H': selectResolution(graph, true); break;
         case 'R': graph_action::toggleRecording(graph); break;
-        case 'T': macroTimeDelay(graph); break;
-        case '}': macroPrompt(graph); break;
-        case '!': macroComment(graph); break;
-        case kShowRecording: showRecordedMacro(graph); break;
+        case 'J':
+        case 'T':
+        case '}':
+        case '!':
+        case kShowRecording: runMacroKeyCommand(graph, key); break;
         case 'Q':
         case static_cast<char>(pc::kEsc): return runFunctionCommand(graph, 'Q');
         default: sound(graph.machine, tones::kRefusedKey); break;

@@ -15,7 +15,7 @@ constexpr int kYAxisPrompt = 51;
 // highlight on the main prompt's first choice.
 void chooseInformationLevel(GraphSession& graph) {
     SharedState& s = graph.state;
-    switch (keyOf(readKey(graph, promptQuestion(s.promptTexts[kInfoLevelPrompt])))) {
+    switch (keyOf(readKey(graph, questionOf(s.promptTexts[kInfoLevelPrompt])))) {
         case 'S': s.infoLevel = 0; break;
         case 'F': s.infoLevel = 1; break;
         case 'B': s.infoLevel = 2; break;
@@ -29,7 +29,7 @@ void chooseInformationLevel(GraphSession& graph) {
 }
 
 void alterYAxis(GraphSession& graph) {
-    switch (keyOf(readKey(graph, promptQuestion(graph.state.promptTexts[kYAxisPrompt])))) {
+    switch (keyOf(readKey(graph, questionOf(graph.state.promptTexts[kYAxisPrompt])))) {
         case 'T': {
             const std::string memory = signedText(static_cast<Single>(graph.yMemoryNumber()));
             graph_action::setYAxisTitle(
@@ -37,8 +37,8 @@ void alterYAxis(GraphSession& graph) {
             break;
         }
         case 'L':
-            graph_action::setYLabelSide(
-                graph, readKey(graph, promptQuestion("[Ylabels] Left or Right: ")));
+            graph_action::setYLabelSide(graph,
+                                        readKey(graph, questionOf("[Ylabels] Left or Right: ")));
             break;
         default: break;
     }
@@ -60,8 +60,8 @@ void runAlterGroup(GraphSession& graph) {
         case 'P': graph_action::pan(graph); break;
         case 'S': graph_action::alterScale(graph); break;
         case 'T':
-            graph_action::seriesTitles(
-                graph, readKey(graph, promptQuestion("[Alter] Location Title None:")));
+            graph_action::seriesTitles(graph,
+                                       readKey(graph, questionOf("[Alter] Location Title None:")));
             break;
         case 'Y': alterYAxis(graph); break;
         case 'X': graph_action::editXAxisTitle(graph); break;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "graph/data_file_names.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
 #include "graph/graph_menus.h"
@@ -25,7 +26,7 @@ char askFont(GraphSession& graph) {
     for (;;) {
         const std::string head = "[Text/Heading] Font No [" + font + "]: ";
         const int firstFont = static_cast<int>(head.size()) + 1;
-        MenuQuestion question = promptQuestion(head + "0 1 2 3 4 5 6 7", firstFont);
+        MenuQuestion question = questionOf(head + "0 1 2 3 4 5 6 7", firstFont);
         const char current = keyOf(font);
         if (current >= kScreenFont && current <= kLastFont) {
             question.startColumn = firstFont + 2 * (current - kScreenFont);
@@ -56,20 +57,15 @@ void headingInFont(GraphSession& graph) {
     switchForFontHeading(graph);
 }
 
-// The text file the font program writes from: a name typed without a drive is on the data
-// drive, one without an extension is a ".KVT" file.
-std::string textFileName(const GraphSession& graph, std::string name) {
-    if (name.find('.') == std::string::npos) name += ".KVT";
-    return name.size() > 1 && name[1] == ':' ? name : graph.state.dataDrive + name;
-}
-
 // Draw T: text placed with the screen font, or written in a font by the font program from
 // the keyboard or from a text file (handed over in setting text 7).
 void textInFont(GraphSession& graph) {
     if (askFont(graph) == kScreenFont) return graph_action::placeScreenText(graph);
     std::string& textFile = graph.state.settingTexts[text_setting::kFontHeading];
-    if (readKey(graph, promptQuestion("[Text] Keyboard or File: ")) == "F") {
-        textFile = textFileName(graph, askFileName(graph, "[Text]", "KVT"));
+    if (readKey(graph, questionOf("[Text] Keyboard or File: ")) == "F") {
+        // The font program writes from the file on the data drive, a ".KVT" file unless
+        // the name says otherwise.
+        textFile = onDataDrive(graph.state, askFileName(graph, "[Text]", "KVT"), "KVT");
     } else {
         textFile.clear();
     }
@@ -77,7 +73,7 @@ void textInFont(GraphSession& graph) {
 }
 
 void drawBorder(GraphSession& graph) {
-    const std::string kind = readKey(graph, promptQuestion("[Draw Border] None Line Shadow:"));
+    const std::string kind = readKey(graph, questionOf("[Draw Border] None Line Shadow:"));
     if (kind == "L") graph_action::drawPageBorder(graph, false);
     if (kind == "S" || kind == "H") graph_action::drawPageBorder(graph, true);
 }

@@ -21,7 +21,7 @@ constexpr int kMacroListHint = 43;
 // editor.  The graph is kept meanwhile and shown again afterwards.
 void createFile(GraphSession& graph) {
     saveScreen(graph);
-    const std::string kind = readKey(graph, promptQuestion("[Create] Data Macro Text-file: "));
+    const std::string kind = readKey(graph, questionOf("[Create] Data Macro Text-file: "));
     if (kind == "M" || kind == "T") {
         switchForCreate(graph, kind == "M" ? "KVM" : "KVT");
     } else {
@@ -34,7 +34,7 @@ void createFile(GraphSession& graph) {
 // File A and E: a data file, a macro or text file in the text editor, or the statistics list.
 void appendOrEdit(GraphSession& graph, bool edit) {
     const std::string title = edit ? "[Edit]  " : "[Append]";
-    switch (keyOf(readKey(graph, promptQuestion(title + " Data Macro Statlist Text ")))) {
+    switch (keyOf(readKey(graph, questionOf(title + " Data Macro Statlist Text ")))) {
         case 'D':
             showOnPromptLine(graph, "[File Append/Edit] ");
             if (edit) {
@@ -62,8 +62,7 @@ void runMacroCommand(GraphSession& graph) {
 // File I: G loads a data file as File L does; any other letter names the format the import
 // program reads.
 void importFile(GraphSession& graph) {
-    const char letter =
-        keyOf(readKey(graph, promptQuestion(graph.state.promptTexts[kImportPrompt])));
+    const char letter = keyOf(readKey(graph, questionOf(graph.state.promptTexts[kImportPrompt])));
     if (letter == 'G') return loadDataCommand(graph);
     if (letter >= 'A' && letter <= 'Z') switchForImport(graph, letter);
 }
@@ -72,7 +71,10 @@ void importFile(GraphSession& graph) {
 
 void loadDataCommand(GraphSession& graph) {
     graph_action::loadDataFile(graph, askFileName(graph, "[Load]", "KVD"));
-    graph.memoriesChanged = false;
+}
+
+void saveDataCommand(GraphSession& graph) {
+    graph_action::saveDataFile(graph, askFileName(graph, "[Save]", "KVD"));
 }
 
 void runFileGroup(GraphSession& graph) {
@@ -98,7 +100,7 @@ void runFileGroup(GraphSession& graph) {
             break;
         case 'R': switchForRename(graph); break;
         case 'K': switchForKill(graph); break;
-        case 'S': graph_action::saveDataFile(graph, askFileName(graph, "[Save]", "KVD")); break;
+        case 'S': saveDataCommand(graph); break;
         case 'I': importFile(graph); break;
         default: flushKeyboard(graph); break;
     }

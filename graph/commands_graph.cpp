@@ -21,7 +21,7 @@ constexpr int kPercentSymbol = 23;
 
 // Graph X: where the X labels stand.
 void chooseXLabels(GraphSession& graph) {
-    const std::string place = readKey(graph, promptQuestion("[Graph X] Above None X-axis"));
+    const std::string place = readKey(graph, questionOf("[Graph X] Above None X-axis"));
     graph.settings.xLabelPosition = place == "A" ? 2 : place == "N" ? 0 : 1;
 }
 
@@ -30,7 +30,7 @@ void chooseLabelMark(GraphSession& graph, bool currency) {
     GraphSettings& g = graph.settings;
     const std::string& symbol =
         graph.state.promptTexts[currency ? kCurrencySymbol : kPercentSymbol];
-    const bool on = readKey(graph, promptQuestion("[Graph Y " + symbol + "  ] ofF On")) == "O";
+    const bool on = readKey(graph, questionOf("[Graph Y " + symbol + "  ] ofF On")) == "O";
     Single& mark = currency ? g.currencyMark : g.percentMark;
     Single& otherMark = currency ? g.percentMark : g.currencyMark;
     mark = on ? 1 : 0;
@@ -41,12 +41,12 @@ void chooseLabelMark(GraphSession& graph, bool currency) {
 // that is on.
 void chooseYLabels(GraphSession& graph) {
     GraphSettings& g = graph.settings;
-    const std::string answer = readKey(graph, promptQuestion("[Graph Y] Left None Right $ %"));
+    const std::string answer = readKey(graph, questionOf("[Graph Y] Left None Right $ %"));
     switch (keyOf(answer)) {
         case 'L':
         case 'R':
             g.yLabels = 1;
-            g.yLabelsRight = answer == "R" ? 1 : 0;
+            graph.frame.layout.yLabelsRight = answer == "R";
             break;
         case 'N':
             g.yLabels = 0;
@@ -85,13 +85,13 @@ void columnsMenu(GraphSession& graph) {
     int& count = graph.choices.columnCount;
     const std::string head = s.promptTexts[kColumnsPrompt];
     std::string answer = readKey(
-        graph, promptQuestion(head + std::to_string(count) + "]" + " Blocks Histogram or Stacked",
-                              static_cast<int>(head.size()) + 1));
+        graph, questionOf(head + std::to_string(count) + "]" + " Blocks Histogram or Stacked",
+                          static_cast<int>(head.size()) + 1));
     const char key = keyOf(answer);
     if (key == 'S' || key == '1') {
         const std::string layers = "[Stacked] No of Layers: 2 3 4 5 6 7 8 9";
         graph_action::stackedColumns(
-            graph, readKey(graph, promptQuestion(layers, static_cast<int>(layers.find('2')) + 1)));
+            graph, readKey(graph, questionOf(layers, static_cast<int>(layers.find('2')) + 1)));
         return;
     }
     if (key == 'B') {
@@ -101,7 +101,7 @@ void columnsMenu(GraphSession& graph) {
     if (key == 'H') return graph_action::histogram(graph);
     if (key >= '2' && key <= '9') count = key - '0';
     graph_action::columnGraph(
-        graph, count, readKey(graph, promptQuestion("[Col] Adjacent sHadow Overlapped Spaced")));
+        graph, count, readKey(graph, questionOf("[Col] Adjacent sHadow Overlapped Spaced")));
 }
 
 // Graph D: a dot size 0-9 or a symbol; Enter repeats the last answer.  Control keys are no
@@ -131,7 +131,7 @@ void sticksMenu(GraphSession& graph) {
 }
 
 void valueLabelsMenu(GraphSession& graph) {
-    const bool on = readKey(graph, promptQuestion("[Graph Value] ofF On")) == "O";
+    const bool on = readKey(graph, questionOf("[Graph Value] ofF On")) == "O";
     graph.settings.valueLabelMark = on ? "V" : "";
     graph.settings.valueLabels = on ? 1 : 0;
 }
@@ -148,7 +148,7 @@ void drawGraph(GraphSession& graph, char key) {
         case 'S': graph_action::stepGraph(graph); break;
         case 'H':
             graph_action::highLowGraph(
-                graph, readKey(graph, promptQuestion("[Hi-Lo] Area_fill or Point_join")) == "A");
+                graph, readKey(graph, questionOf("[Hi-Lo] Area_fill or Point_join")) == "A");
             break;
         case 'L': runLineMenu(graph); break;
         default: flushKeyboard(graph); break;

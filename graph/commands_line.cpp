@@ -13,13 +13,13 @@ namespace {
 constexpr ChoiceColumns kLineMenu{8, 58};
 
 std::string askLinePattern(GraphSession& graph) {
-    return readKey(graph, promptQuestion("[Line Pattern] 0 1 2 3 4"));
+    return readKey(graph, questionOf("[Line Pattern] 0 1 2 3 4"));
 }
 
 // "[GLArea]": memories drawn as layers from the Y memory up, with or without colour between.
 void layeredAreaMenu(GraphSession& graph) {
     const std::string layers = askLine(graph, "[GLArea] No of layers ([1]-9): ");
-    const bool colourFill = readKey(graph, promptQuestion("[GLArea] Colour or No fill.")) != "N";
+    const bool colourFill = readKey(graph, questionOf("[GLArea] Colour or No fill.")) != "N";
     graph_action::layeredArea(graph, layers, colourFill);
 }
 
@@ -28,7 +28,7 @@ void layeredAreaMenu(GraphSession& graph) {
 void thicknessMenu(GraphSession& graph) {
     const std::string head = "[Line Thickness] ";
     MenuQuestion question =
-        promptQuestion(head + "0 1 2 3 4 5 6 7 8 9", static_cast<int>(head.size()) + 1);
+        questionOf(head + "0 1 2 3 4 5 6 7 8 9", static_cast<int>(head.size()) + 1);
     question.startColumn = question.firstColumn + 2 * graph.drawing.lineThickness;
     const std::string answer = readKey(graph, question);
     if (answer.empty()) return;
@@ -46,7 +46,7 @@ void runLineMenu(GraphSession& graph) {
         case 'A': layeredAreaMenu(graph); break;
         case 'B': graph_action::baseLine(graph); break;
         case 'Z': {
-            const bool omit = readKey(graph, promptQuestion("[Line Zero] Join or Omit: ")) == "O";
+            const bool omit = readKey(graph, questionOf("[Line Zero] Join or Omit: ")) == "O";
             graph_action::setLinePattern(graph, askLinePattern(graph));
             graph_action::lineWithZeros(graph, omit);
             break;

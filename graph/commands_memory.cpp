@@ -1,5 +1,6 @@
 #include <string>
 
+#include "graph/data/memory_names.h"
 #include "graph/function_commands.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr int kFirstEchoColumn = 29;
 constexpr int kSecondQuestionColumn = 31;
 constexpr int kTransferFirstChoice = 16;
-
-// The one-character name the user types for memories 0-12.
-std::string memoryName(int memory) {
-    if (memory < 10) return std::to_string(memory);
-    return memory == 10 ? "T" : memory == 11 ? "E" : "U";
-}
 
 std::string askMemory(GraphSession& graph, std::string_view prefix = {}) {
     return readKey(graph, memoryListQuestion(graph.state, prefix));
@@ -44,7 +39,7 @@ void transferMenu(GraphSession& graph) {
     const std::string from = signedText(static_cast<Single>(graph.yMemoryNumber()));
     const std::string target = readKey(
         graph,
-        promptQuestion("Transfer " + from + " to 0 1 2 3 4 5 6 7 8 9 T E U", kTransferFirstChoice));
+        questionOf("Transfer " + from + " to 0 1 2 3 4 5 6 7 8 9 T E U", kTransferFirstChoice));
     graph_action::transferMemory(graph, target);
 }
 
@@ -52,8 +47,8 @@ void transferMenu(GraphSession& graph) {
 void maximumMenu(GraphSession& graph) {
     const std::string count = signedText(graph.yMemory().count);
     graph_action::setMemoryCount(
-        graph, askLine(graph, "[Memory " + memoryName(graph.yMemoryNumber()) + " Max] New value [" +
-                                  count + "]:"));
+        graph, askLine(graph, "[Memory " + std::string(memoryName(graph.yMemoryNumber())) +
+                                  " Max] New value [" + count + "]:"));
 }
 
 // Memory C: the grid editor over the graph, which comes back unless the editor drew the
@@ -83,7 +78,7 @@ void runMemoryGroup(GraphSession& graph) {
         case 'C': editCells(graph); break;
         case 'L': loadDataCommand(graph); break;
         case 'N':
-            resetGraphState(graph);
+            graph.frame = newGraphFrame(graph.state);
             redrawScreen(graph);
             break;
         case 'D': graph_action::placeDate(graph); break;

@@ -12,7 +12,7 @@ namespace kv {
 namespace {
 
 std::string askChoice(GraphSession& graph, std::string prompt) {
-    return readKey(graph, promptQuestion(std::move(prompt)));
+    return readKey(graph, questionOf(std::move(prompt)));
 }
 
 // Stats A: the running sum of memories, or arithmetic with a data file.

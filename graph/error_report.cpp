@@ -50,8 +50,12 @@ bool reportFileNotFound(GraphSession& graph, const pc::DosError& error, std::str
         number != pc::err::kBadFileName) {
         return false;
     }
-    showErrorReport(graph, std::string(fileName) + " not found by GRAPH. Press <Ent>");
+    showFileNotFound(graph, fileName);
     return true;
+}
+
+void showFileNotFound(GraphSession& graph, std::string_view fileName) {
+    showErrorReport(graph, std::string(fileName) + " not found by GRAPH. Press <Ent>");
 }
 
 }  // namespace kv

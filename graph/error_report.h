@@ -21,5 +21,7 @@ bool reportError(GraphSession& graph, const pc::DosError& error);
 // GRAPH. Press <Ent>" for a missing file (53), a bad file number (52) or a bad file name (64);
 // any other error passes silently.  True when the report was shown.
 bool reportFileNotFound(GraphSession& graph, const pc::DosError& error, std::string_view fileName);
+// The same report, whatever the error was (a macro file that could not be read at all).
+void showFileNotFound(GraphSession& graph, std::string_view fileName);
 
 }  // namespace kv

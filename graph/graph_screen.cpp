@@ -108,20 +108,18 @@ void showKeyLine(GraphSession& graph, bool on) {
 }
 
 void clearGraph(GraphSession& graph) {
-    SharedState& s = graph.state;
     graph.drawing = {};
-    if (ega(s)) {
-        graph.machine.display.setEgaColours(static_cast<int>(s.egaForeground),
-                                            static_cast<int>(s.egaBackground));
-    } else {
-        s.maxColour = 1;
-        s.drawingColour = 1;
-        if (s.monochromeDisplay == 1) s.maxColour = 3;
-    }
-    graph.machine.text.clear();
-    setUpDisplay(graph);
+    clearGraph(graph.machine, graph.state, graph.frame, graphKindOf(graph));
 }
 
-void resetGraphState(GraphSession& graph) { graph.drawing = {}; }
+void resetGraphState(GraphSession& graph) {
+    graph.drawing = {};
+    graph.frame.setUp = false;
+}
+
+GraphKind graphKindOf(const GraphSession& graph) {
+    // Data types -1 and -2 take their X values from the X memory.
+    return {.randomX = graph.state.dataType < 0, .horizontalBars = false};
+}
 
 }  // namespace kv

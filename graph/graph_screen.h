@@ -39,11 +39,14 @@ void restoreScreen(GraphSession& graph);
 // The function-key line is on exactly when `on` says so.
 void showKeyLine(GraphSession& graph, bool on);
 
-// Starts a fresh graph screen: the colours of a new graph, the screen cleared, the mode
-// selected again.
+// "Clear the graph": the colours of a new graph, the screen cleared, the mode selected again,
+// the frame and the grid drawn; the next graph sets the area up anew.
 void clearGraph(GraphSession& graph);
 
 // Forgets what the graph engine has set up, so the next graph starts anew.
 void resetGraphState(GraphSession& graph);
+
+// What the current data make of the graph's frame and grid.
+GraphKind graphKindOf(const GraphSession& graph);
 
 }  // namespace kv

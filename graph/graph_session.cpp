@@ -2,10 +2,18 @@
 
 #include <cmath>
 
+#include "graph/group_menus.h"
+
 namespace kv {
 
 GraphSession::GraphSession(pc::Machine& machine, SharedState& state, ProgramHost& host)
-    : machine(machine), state(state), host(host), menu(machine, state) {}
+    : machine(machine),
+      state(state),
+      host(host),
+      menu(machine, state),
+      frame(newGraphFrame(state)),
+      dataFiles{machine.files},
+      saveMemories(saveDataCommand) {}
 
 int GraphSession::yMemoryNumber() const {
     const auto number =

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "graph/data/data_file.h"
+#include "graph/frame/graph_area.h"
 #include "graph/macro_hooks.h"
 #include "pc/machine/machine.h"
 #include "shared/menu_line.h"
@@ -18,28 +20,17 @@ namespace kv {
 
 // Working copies of the graph settings the setting tables carry across program switches.
 // The start-up takes them from the tables and "save settings" puts them back.  Setting
-// numbers 21-24 (macro step display and recording, Y and X memory) are used in place.
+// numbers 21-24 (macro step display and recording, Y and X memory) are used in place; the
+// graph layout (edges, grid, frame type, Y-label side, X-title place) is GraphSession::frame.
 struct GraphSettings {
-    std::string lastMacroName;
-    int xTitleColumn = 0;
-    int xTitleRow = 0;
     int xTitleRowLimit = 23;
-    int leftFrameColumn = 4;
     int savedLeftFrameColumn = 4;  // put back after a block chart
-    Single savedInfoLevel = 0;
-    int gridType = 1;
-    int yLabelsRight = 0;
-    int frameType = 0;
     int xLabelPosition = 1;
     int yLabels = 1;
-    // The frame geometry: bottom, right and top pixel, right text column, label pixel row,
-    // and three further values of the graph engine.
-    Single frameBottomPixel = 0;
-    Single frameRightPixel = 0;
-    Single frameTopPixel = 0;
-    Single frameRightColumn = 0;
+    // Carried for the graph engine (setting texts 21 and 25); the rest of the frame geometry
+    // is GraphSession::frame.
     Single frameLabelPixelRow = 0;
-    std::array<Single, 3> furtherFrameValues{};
+    Single lastFrameValue = 0;
     std::string valueLabelMark;  // "V" when value labels are on
     std::array<Single, 4> promptColours{};
     Single zMemory = 2;
@@ -55,8 +46,8 @@ struct GraphSettings {
 enum class ColumnType { kNormal };
 
 // The drawing state of the graph engine that a reset of the graph state clears.
+// Whether the area is set up is GraphFrame::setUp.
 struct GraphDrawing {
-    bool setUp = false;
     int valueLabelCount = 0;
     int lineThickness = 0;
 };
@@ -91,9 +82,12 @@ struct GraphSession {
     bool firstStart = false;
     bool memoriesChanged = false;
     std::string pendingAnswer;
-    std::uint16_t gridLineStyle = 0xF000;
     ColumnType columnType = ColumnType::kNormal;
     GraphSettings settings;
+    // The graph area: its layout, grid and frame, its scales and whether it is set up.
+    GraphFrame frame;
+    // The data-file link, with the run's count of read errors.
+    DataFiles dataFiles;
     GraphDrawing drawing;
     GraphTypeChoices choices;
     // Set to 2 by a change of resolution and counted down once a pass of the command loop, so

@@ -5,6 +5,7 @@
 #include "graph/error_report.h"
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
+#include "graph/macro_wiring.h"
 #include "graph/settings_copies.h"
 #include "shared/settings_file.h"
 #include "shared/tones.h"
@@ -28,11 +29,14 @@ void readSettings(GraphSession& graph) {
     if (s.originCode == origin_code::kRunStartMacro) {
         s.settingTexts[ts::kLastMacroName] = read.macroName;
     }
+    // A run that quit while a macro played left the flag in the file, but no macro text
+    // survives a run: playing that would end at once and set a stale information level.
+    s.macroPlaying = 0;
     s.settingTexts[ts::kDataFileName] = s.dataFileName;
     s.settingNumbers[ns::kGridType] = 1;
     if (s.monochromeDisplay == 1) s.maxColour = s.egaAdapter == 1 ? 15 : 3;
     graph.firstStart = true;
-    // The file's X-axis title place and macro name replace the copies taken before it was read.
+    // The file's X-axis title place replaces the copy taken before it was read.
     takeWorkingCopies(graph);
 }
 
@@ -64,8 +68,9 @@ void startWithHandler(GraphSession& graph) {
 
     if (graph.firstStart) {
         s.dataType = kMonthly;
-        graph.settings.frameRightPixel = s.screenMaxX - 8;
-        graph.settings.frameRightColumn = static_cast<Single>(s.textColumns - 1);
+        GraphLayout& layout = graph.frame.layout;
+        layout.rightPixel = static_cast<int>(std::lround(s.screenMaxX)) - 8;
+        layout.rightFrameColumn = s.textColumns - 1;
         clearGraph(graph);
     }
     graph.settings.heading = s.settingTexts[ts::kHeading];
@@ -88,18 +93,18 @@ void finishStart(GraphSession& graph) {
     s.switchCode = switch_code::kNormal;
     graph.pendingAnswer.clear();
     graph.settings.yLabels = 1;
-    graph.gridLineStyle = 0xF000;
+    graph.frame.layout.gridStyle = kDottedGridStyle;
     graph.columnType = ColumnType::kNormal;
 
     if (s.blockChart == 0) resetGraphState(graph);
+    // The macro player keeps the user's information level before it plays at level 2, so
+    // that the level comes back when the macro ends.
     if (s.originCode == origin_code::kRunStartMacro) {
-        s.macroPlaying = 1;
-        s.infoLevel = 2;
         graph.macroToStart = s.settingTexts[ts::kLastMacroName];
     }
     if (s.blockChart > 0) {
         s.blockChart = 0;
-        graph.settings.leftFrameColumn = graph.settings.savedLeftFrameColumn;
+        setLeftFrameColumn(graph.frame.layout, graph.settings.savedLeftFrameColumn);
         s.blockMemories = 5;
     }
     if (s.macroPlaying == 1 && s.originCode == origin_code::kReturnWhileMacroPlays) {
@@ -109,6 +114,7 @@ void finishStart(GraphSession& graph) {
 }
 
 bool startGraph(GraphSession& graph) {
+    graph.macro = std::make_unique<PlayingMacroHooks>();
     graph.screenBuffer.assign(kScreenBufferBytes, 0);
     graph.versionText = "V2.9  8-March-1990";
     takeWorkingCopies(graph);

@@ -21,5 +21,8 @@ void runLineMenu(GraphSession& graph);
 // File L (also Memory L and File I G): asks the name titled "[Load]" and loads the data file;
 // the memories then hold what was saved.
 void loadDataCommand(GraphSession& graph);
+// File S (and the quit with changed memories): asks the name titled "[Save]" and saves the
+// memories into that data file.
+void saveDataCommand(GraphSession& graph);
 
 }  // namespace kv

@@ -13,7 +13,7 @@ struct GraphSession;
 // the user.  While a macro plays (`macroPlaying` 1) the macro answers instead of the user;
 // while one is recorded (setting number 22 is 1) the user's answer is appended to it.  This
 // base class is the program without a macro player and recorder: the user answers and
-// nothing is kept.  The macro library derives from it.
+// nothing is kept.  PlayingMacroHooks (macro_wiring.h) plays and records.
 class MacroHooks {
 public:
     using Ask = std::function<std::string()>;

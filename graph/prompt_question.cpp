@@ -4,35 +4,6 @@
 
 namespace kv {
 
-namespace {
-
-int afterCommandName(std::string_view text) {
-    if (!text.starts_with('[')) return 1;
-    const std::size_t end = text.find(']');
-    return end == std::string_view::npos ? 1 : static_cast<int>(end) + 2;
-}
-
-}  // namespace
-
-MenuQuestion promptQuestion(std::string text) {
-    const int firstChoice = afterCommandName(text);
-    return promptQuestion(std::move(text), firstChoice);
-}
-
-MenuQuestion promptQuestion(std::string text, int firstChoice) {
-    std::string_view choices = text;
-    while (!choices.empty() &&
-           (choices.back() == ':' || choices.back() == ' ' || choices.back() == '.')) {
-        choices.remove_suffix(1);
-    }
-    const ChoiceColumns columns = choiceColumnsOf(choices, firstChoice);
-    MenuQuestion question;
-    question.firstColumn = columns.first;
-    question.lastColumn = columns.last;
-    question.line1 = std::move(text);
-    return question;
-}
-
 MenuQuestion menuQuestion(std::string line1, std::string line2, ChoiceColumns columns) {
     MenuQuestion question;
     question.line1 = std::move(line1);

@@ -14,14 +14,14 @@ bool narrow(const SharedState& state) { return state.screenMaxX == 319; }
 
 void switchMode(GraphSession& graph) {
     SharedState& s = graph.state;
-    GraphSettings& g = graph.settings;
+    GraphLayout& layout = graph.frame.layout;
     pc::Display& display = graph.machine.display;
     graph.cellHeight = 8;
     if (narrow(s)) {
         s.screenMaxX = 639;
         s.textColumns = 80;
-        g.frameRightColumn = 79;
-        g.frameRightPixel = 631;
+        layout.rightFrameColumn = 79;
+        layout.rightPixel = 631;
         s.screenMode = 2;
         s.maxColour = s.hiResColour;
         display.setMode(pc::ScreenMode::kCga640);
@@ -29,15 +29,15 @@ void switchMode(GraphSession& graph) {
     } else {
         s.screenMaxX = 319;
         s.textColumns = 40;
-        g.frameRightColumn = 39;
-        g.frameRightPixel = 311;
+        layout.rightFrameColumn = 39;
+        layout.rightPixel = 311;
         s.screenMode = 1;
         s.maxColour = 1;
         display.setMode(pc::ScreenMode::kCga320);
         display.setColourSelect(0);
     }
     graph.columnType = ColumnType::kNormal;
-    if (g.yLabelsRight == 1) g.frameRightPixel = s.screenMaxX - kYLabelsWidth;
+    if (layout.yLabelsRight) layout.rightPixel = static_cast<int>(s.screenMaxX) - kYLabelsWidth;
     graph_action::redrawGrid(graph);
 }
 

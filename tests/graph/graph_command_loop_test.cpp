@@ -252,8 +252,8 @@ TEST(GraphLoopTest, MSwitchesACgaScreenAndUndoRightAfterSwitchesBack) {
         EXPECT_EQ(g.state->textColumns, 80);
         EXPECT_EQ(g.state->screenMode, 2);
         EXPECT_EQ(g.state->maxColour, g.state->hiResColour);
-        EXPECT_EQ(g.graph.settings.frameRightPixel, 631);
-        EXPECT_EQ(g.graph.settings.frameRightColumn, 79);
+        EXPECT_EQ(g.graph.frame.layout.rightPixel, 631);
+        EXPECT_EQ(g.graph.frame.layout.rightFrameColumn, 79);
     });
     g.frontEnd.type("=U");
 
@@ -263,7 +263,7 @@ TEST(GraphLoopTest, MSwitchesACgaScreenAndUndoRightAfterSwitchesBack) {
     EXPECT_EQ(g.state->screenMaxX, 319);
     EXPECT_EQ(g.state->textColumns, 40);
     EXPECT_EQ(g.state->maxColour, 1);
-    EXPECT_EQ(g.graph.settings.frameRightPixel, 311);
+    EXPECT_EQ(g.graph.frame.layout.rightPixel, 311);
     EXPECT_EQ(g.machine.display.pixel(kMarkX / 2, kMarkY), 1) << "the 320 picture is back";
 }
 

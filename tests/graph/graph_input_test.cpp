@@ -61,6 +61,8 @@ ScriptedMacro& installMacro(StartedGraph& g) {
 
 TEST(GraphInputTest, EveryKeyAndLineGoesThroughTheMacroHooks) {
     StartedGraph g;
+    // A file that exists, so no not-found report waits for a key of its own.
+    g.folder.write("SALES.KVD", "1,90,1,12\r\nSales\r\n\r\n5\r\nMonths\r\n");
     g.start();
     ScriptedMacro& macro = installMacro(g);
     g.frontEnd.type("FLSALES\r=K");

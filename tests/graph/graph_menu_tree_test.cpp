@@ -130,15 +130,18 @@ TEST(GraphMenuTreeTest, EscAtAnyOneKeyQuestionReturnsToTheMainPrompt) {
 }
 
 // The File and Statistics groups mark the memories changed on entry; Memory commands that
-// change a memory mark them too, File L clears the mark.
+// change a memory mark them too, File L of a file clears the mark (a missing file loads
+// nothing and leaves it).
 TEST(GraphMenuTreeTest, TheGroupsThatChangeMemoriesMarkThem) {
     struct Case {
         const char* keys;
         bool changed;
     };
-    for (const Case c : {Case{"FD\r", true}, Case{"S\x1b", true}, Case{"ME00", true},
-                         Case{"MV", false}, Case{"FLSALES\r", false}, Case{"A\x1b", false}}) {
+    for (const Case c :
+         {Case{"FD\r", true}, Case{"S\x1b", true}, Case{"ME00", true}, Case{"MV", false},
+          Case{"FLSALES\r", false}, Case{"FLNONE\r", true}, Case{"A\x1b", false}}) {
         StartedGraph g;
+        g.folder.write("SALES.KVD", "1,90,1,12\r\nSales\r\n\r\n5\r\nMonths\r\n");
         g.start();
         g.frontEnd.type(c.keys);
 
@@ -215,7 +218,7 @@ TEST(GraphMenuTreeTest, GraphXAndYSetTheLabels) {
         const GraphSettings& s = g.graph.settings;
         EXPECT_EQ(s.xLabelPosition, c.xLabels) << c.keys;
         EXPECT_EQ(s.yLabels, c.yLabels) << c.keys;
-        EXPECT_EQ(s.yLabelsRight, c.yRight) << c.keys;
+        EXPECT_EQ(g.graph.frame.layout.yLabelsRight, c.yRight == 1) << c.keys;
         EXPECT_EQ(s.currencyMark, c.currency) << c.keys;
         EXPECT_EQ(s.percentMark, c.percent) << c.keys;
     }

@@ -78,7 +78,12 @@ TEST(GraphStartTest, AFirstStartSurvivesAMissingShortOrDamagedSettingsFile) {
 
 TEST(GraphStartTest, AStartMacroTakesItsNameFromTheSettingsFile) {
     GraphRig rig;
-    rig.folder.write("TFR.KVZ", record("0,0,639,80,15,", kLaterItems));
+    // Information level 1, and the playing flag of a run that quit while a macro played.
+    std::string later = kLaterItems;
+    later.replace(later.find("1,48,0,15,0,3,0,0,0,5,15,0,"), 27, "1,48,1,15,0,3,0,0,0,5,15,1,");
+    rig.folder.write("TFR.KVZ", record("0,0,639,80,15,", later));
+    // The macro pauses, so it still plays when the script is used up.
+    rig.folder.write("FILEMAC.KVM", "*\r\n");
     SharedState& s = *rig.state;
     s.switchCode = switch_code::kFirstStart;
     s.originCode = origin_code::kRunStartMacro;
@@ -88,6 +93,7 @@ TEST(GraphStartTest, AStartMacroTakesItsNameFromTheSettingsFile) {
     EXPECT_EQ(s.settingTexts[text_setting::kLastMacroName], "FILEMAC");
     EXPECT_EQ(s.macroPlaying, 1);
     EXPECT_EQ(s.infoLevel, 2);
+    EXPECT_EQ(s.settingNumbers[number_setting::kSavedInfoLevel], 1) << "the level to go back to";
     EXPECT_EQ(s.originCode, origin_code::kFromGraph);
 }
 

@@ -78,8 +78,8 @@ TEST_F(GraphSwitchTest, AFailedScreenPrintLeavesNoPrintRequestForTheNextProgram)
 
 TEST_F(GraphSwitchTest, SavesTheSettingsAndHandsTheYMemoryToTheNextProgram) {
     registerEverything();
-    graph.settings.frameType = -1;
-    graph.settings.xTitleColumn = 12;
+    graph.frame.layout.frame = FrameType::kShadow;
+    graph.frame.layout.xTitleColumn = 12;
     graph.settings.heading = "New heading";
     rig.state->bank.memories[0].count = 9;
 

@@ -21,18 +21,7 @@ protected:
 
     ProcessResult run(const std::string& keys, const std::vector<std::string>& more = {}) {
         folder.write("keys.txt", keys);
-        std::vector<std::string> arguments{"--headless",
-                                           "--dir",
-                                           folder.path().string(),
-                                           "--keys",
-                                           (folder / "keys.txt").string(),
-                                           "--text",
-                                           (folder / "screen.txt").string()};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        std::vector<std::string> environment;
-        for (char** variable = environ; *variable != nullptr; ++variable)
-            environment.emplace_back(*variable);
-        return runKelvantor(arguments, environment, folder.path());
+        return runHeadless(folder.path(), folder / "keys.txt", more);
     }
 
     std::string firstRow() {

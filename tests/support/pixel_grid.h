@@ -42,8 +42,7 @@ inline std::string pictureAt(const Display& display, int x, int y, int width, in
 }
 
 // Expects the pixels at (x, y) to be `rows`; a mismatch shows both pictures.
-inline void expectPixels(const Display& display, int x, int y,
-                         const std::vector<std::string>& rows,
+inline void expectPixels(const Display& display, int x, int y, const std::vector<std::string>& rows,
                          std::source_location where = std::source_location::current()) {
     const int maxColour = display.geometry().maxColour;
     bool same = true;

@@ -17,7 +17,7 @@ std::vector<std::string> namesOf(const std::vector<DirectoryEntry>& entries) {
 }
 
 class Directory : public ScratchFolder {
-  protected:
+protected:
     DosFileSystem files{root() / "cur", {{'B', root() / "b"}}};
 };
 

@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class DosNames : public ScratchFolder {
-  protected:
+protected:
     DosNames() {
         put("cur/FONT1.KVF");
         put("cur/Data/Sales.kvd");

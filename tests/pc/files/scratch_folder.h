@@ -17,7 +17,7 @@ namespace kv::pc {
 // A fresh, empty host folder per test, removed afterwards, with small helpers to put files
 // in it and read them back.
 class ScratchFolder : public ::testing::Test {
-  protected:
+protected:
     ScratchFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string("kv-files-") + std::to_string(::getpid()) + "-" +
@@ -55,7 +55,7 @@ class ScratchFolder : public ::testing::Test {
         return names;
     }
 
-  private:
+private:
     std::filesystem::path root_;
 };
 

@@ -10,7 +10,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class WideListingTest : public ScratchFolder {
-  protected:
+protected:
     DosFileSystem files{root()};
 };
 

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -61,6 +63,29 @@ inline ProcessResult runKelvantor(const std::vector<std::string>& arguments,
     result.out = contentOf(outFile);
     result.err = contentOf(errFile);
     return result;
+}
+
+// Runs `kelvantor --headless` in `folder`, typing the script in `keysFile` and leaving the
+// text rows in folder/screen.txt.  The environment is this process's without a display, so
+// the run is headless whatever the machine has.
+inline ProcessResult runHeadless(const std::filesystem::path& folder,
+                                 const std::filesystem::path& keysFile,
+                                 const std::vector<std::string>& more = {}) {
+    std::vector<std::string> arguments{"--headless",
+                                       "--dir",
+                                       folder.string(),
+                                       "--keys",
+                                       keysFile.string(),
+                                       "--text",
+                                       (folder / "screen.txt").string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry(*variable);
+        if (entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=")) continue;
+        environment.emplace_back(entry);
+    }
+    return runKelvantor(arguments, environment, folder);
 }
 
 }  // namespace kv

@@ -1,0 +1,116 @@
+// The File commands that load, join and save data files, driven through the command loop.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "tests/graph/graph_rig.h"
+
+namespace kv {
+namespace {
+
+using test::StartedGraph;
+
+std::string fixture(std::string_view name) {
+    std::ifstream file(std::filesystem::path(KV_FIXTURES) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A started graph with the fixture SALES.KVD (three monthly points in memory 0, two in
+// memory 1) in its folder.
+struct DataGraph : StartedGraph {
+    DataGraph() {
+        folder.write("SALES.KVD", fixture("SALES.KVD"));
+        start();
+    }
+    const DataMemory& memory(int m) const {
+        return state->bank.memories[static_cast<std::size_t>(m)];
+    }
+};
+
+TEST(GraphDataFileTest, LoadShowsTheFileAndSaveWritesItBackByteForByte) {
+    DataGraph g;
+    g.frontEnd.type("FLsales\r");
+    g.frontEnd.act([&](pc::Machine&) {
+        const std::string status = test::statusLineOf(g.graph);
+        EXPECT_TRUE(status.starts_with(" " + g.state->dataDrive + " 3 File:SALES M ")) << status;
+        EXPECT_FALSE(g.graph.memoriesChanged);
+    });
+    g.frontEnd.type("FSCOPY\r");
+    g.frontEnd.type("FSCOPY\r");
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.memory(0).title, "Turnover");
+    EXPECT_EQ(g.memory(1).values[2], 1.5e7F);
+    EXPECT_EQ(g.state->bank.labels[label::kDataFileName], "COPY.KVD");
+    EXPECT_EQ(g.graph.settings.heading, "Sales 1990");
+    EXPECT_EQ(g.folder.read("COPY.KVD"), fixture("SALES.KVD")) << "saved twice, same bytes";
+}
+
+TEST(GraphDataFileTest, AMissingFileIsReportedAndTheMemoriesStayChanged) {
+    DataGraph g;
+    g.frontEnd.type("FLNONE\r");
+    g.frontEnd.act(
+        [&](pc::Machine&) { EXPECT_EQ(g.row(25), "NONE.KVD not found by GRAPH. Press <Ent>"); });
+    g.frontEnd.type("\r");
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.memory(0).title, "Turnover");
+    EXPECT_EQ(g.memory(0).count, 3);
+    EXPECT_TRUE(g.graph.memoriesChanged) << "a quit still offers to save the unsaved memories";
+}
+
+TEST(GraphDataFileTest, ADamagedFileIsReportedAndTheProgramCarriesOn) {
+    DataGraph g;
+    g.folder.write("BAD.KVD", "1,89,3");
+    g.frontEnd.type("FLBAD\r");
+    g.frontEnd.act(
+        [&](pc::Machine&) { EXPECT_EQ(g.row(1), "KSRD File read error: 62 at header 0 #1"); });
+    g.frontEnd.type("\r");
+    g.frontEnd.act([&](pc::Machine&) { EXPECT_TRUE(test::showsMainPrompt(g.row(1))) << g.row(1); });
+
+    EXPECT_FALSE(g.runLoop());
+    EXPECT_TRUE(g.graph.memoriesChanged);
+}
+
+// Join appends after the Y memory's points: a memory's points, or each memory's points of a
+// file; Load MEMY/MEMX reads the file's first block into the Y memory alone.
+TEST(GraphDataFileTest, JoinAndLoadIntoTheYMemory) {
+    struct Case {
+        const char* keys;
+        Single count;
+        Single fourthPoint;
+    };
+    for (const Case c :
+         {Case{"FJ0\r", 6, 1.5F}, Case{"FJSALES\r", 6, 1.5F}, Case{"F0SALES\r", 3, 0}}) {
+        DataGraph g;
+        g.state->bank.memories[0].values = {0, 1.5F, 2, 3};
+        g.frontEnd.type(c.keys);
+
+        EXPECT_FALSE(g.runLoop());
+
+        EXPECT_EQ(g.memory(0).count, c.count) << c.keys;
+        EXPECT_EQ(g.memory(0).values[4], c.fourthPoint) << c.keys;
+        EXPECT_TRUE(g.graph.memoriesChanged) << c.keys;
+    }
+}
+
+TEST(GraphDataFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
+    DataGraph g;
+    g.state->bank.memories[0].values[1] = std::numeric_limits<Single>::quiet_NaN();
+    g.frontEnd.type("FSSALES\r");
+    g.frontEnd.act([&](pc::Machine&) {
+        EXPECT_TRUE(g.row(25).starts_with("KVG Err: 6 at line:")) << g.row(25);
+    });
+    g.frontEnd.type("\r");
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.folder.read("SALES.KVD"), fixture("SALES.KVD"));
+}
+
+}  // namespace
+}  // namespace kv
