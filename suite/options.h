@@ -17,8 +17,8 @@ struct Options {
     bool mono = false;
     std::filesystem::path directory = ".";
     std::map<char, std::filesystem::path> drives;
-    std::string start = "graph";  // "graph" or "draw"
-    std::string macro;            // NAME of NAME.KVM, empty for none
+    std::string start = "graph";    // "graph" or "draw"
+    std::string macro;              // NAME of NAME.KVM, empty for none
     std::filesystem::path printer;  // empty: directory / "LPT1.PRN"
     bool headless = false;
     std::filesystem::path keys;

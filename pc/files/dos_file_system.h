@@ -48,7 +48,7 @@ struct WideListing {
 // cannot be a file name (empty, or with a control character), 58 a rename onto an existing
 // file, 70 permission denied.
 class DosFileSystem {
-  public:
+public:
     explicit DosFileSystem(std::filesystem::path currentDirectory,
                            std::map<char, std::filesystem::path> drives = {});
 
@@ -84,7 +84,7 @@ class DosFileSystem {
     const std::filesystem::path& currentDirectory() const { return current_; }
     std::filesystem::path driveFolder(char drive) const;
 
-  private:
+private:
     std::filesystem::path current_;
     std::map<char, std::filesystem::path> drives_;
 };

@@ -12,7 +12,7 @@ namespace kv::pc {
 // A file opened for reading, all of it read at open.  Line ends are CR LF, LF or a bare CR;
 // code 26 marks the end of the file.  Reading past the end raises error 62.
 class InputFile {
-  public:
+public:
     // 53 when missing, 76 when its folder is missing, 70 when it may not be read.
     static InputFile open(const std::filesystem::path& path);
     static InputFile fromBytes(std::string bytes);
@@ -39,7 +39,7 @@ class InputFile {
     std::string readBytes(std::size_t count);
     std::size_t position() const { return position_; }
 
-  private:
+private:
     explicit InputFile(std::string bytes);
     void skipBlanks();
     void skipSeparator();
@@ -66,7 +66,7 @@ class InputFile {
 // pattern of the suite's file kinds lists it.  A created file keeps the permissions of the
 // file it replaces; a symbolic link as target is written through, to the file it names.
 class OutputFile {
-  public:
+public:
     enum class Mode { kCreate, kAppend };
 
     OutputFile(const std::filesystem::path& target, Mode mode = Mode::kCreate);
@@ -79,7 +79,7 @@ class OutputFile {
     // Writes everything out and, for a created file, puts it in place of the target.
     void commit();
 
-  private:
+private:
     [[noreturn]] void fail(int hostErrno, std::string_view operation);
     void openTemporary();
 

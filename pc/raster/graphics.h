@@ -18,9 +18,9 @@ using Paint = std::variant<int, Tile>;
 
 // State of the turtle-graphics command language between strings.
 struct TurtleState {
-    int scale = 4;        // S: quarter units per step (4 = one pixel a step)
-    double angle = 0;     // TA: degrees, counter-clockwise
-    int colour = -1;      // C: -1 means the mode's highest colour
+    int scale = 4;     // S: quarter units per step (4 = one pixel a step)
+    double angle = 0;  // TA: degrees, counter-clockwise
+    int colour = -1;   // C: -1 means the mode's highest colour
 };
 
 // Raster operations over the display, with the one "last point" that lines, boxes and the
