@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +40,11 @@ inline std::string pictureAt(const Display& display, int x, int y, int width, in
     return picture;
 }
 
-// Expects the pixels at (x, y) to be `rows`; a mismatch shows both pictures.
+// Expects the pixels at (x, y) to be `rows`; a mismatch shows both pictures at the caller's
+// place, which comes from compiler built-ins because clang 14 cannot build
+// std::source_location with this standard library.
 inline void expectPixels(const Display& display, int x, int y, const std::vector<std::string>& rows,
-                         std::source_location where = std::source_location::current()) {
+                         const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
     const int maxColour = display.geometry().maxColour;
     bool same = true;
     int row = 0;
@@ -59,10 +60,9 @@ inline void expectPixels(const Display& display, int x, int y, const std::vector
         ++row;
     }
     if (same) return;
-    ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
-        << "pixels at (" << x << ", " << y << ")\nexpected:\n"
-        << wanted << "actual:\n"
-        << pictureAt(display, x, y, static_cast<int>(width), row);
+    ADD_FAILURE_AT(file, line) << "pixels at (" << x << ", " << y << ")\nexpected:\n"
+                               << wanted << "actual:\n"
+                               << pictureAt(display, x, y, static_cast<int>(width), row);
 }
 
 }  // namespace kv::pc::testing
