@@ -3,7 +3,7 @@
 #include "data_file_fixture.h"
 #include "graph/data/data_file.h"
 #include "tests/pc/files/raises_dos_error.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 namespace {

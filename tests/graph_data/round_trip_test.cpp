@@ -4,7 +4,7 @@
 #include "data_file_fixture.h"
 #include "graph/data/data_file.h"
 #include "graph/data/data_file_writer.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "graph/macro/macro.h"
 #include "tests/graph/scripted_machine.h"
-#include "tests/pc/machine/fake_front_end.h"
+#include "tests/support/fake_front_end.h"
 
 namespace kv::test {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "pc/machine/machine.h"
-#include "tests/pc/files/scratch_folder.h"
-#include "tests/pc/machine/fake_front_end.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/fake_front_end.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/pc/files/raises_dos_error.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/pc/machine/fake_front_end.h"
+#include "tests/support/fake_front_end.h"
 
 namespace kv {
 namespace {

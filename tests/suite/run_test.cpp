@@ -9,7 +9,7 @@
 #include "shared/program_host.h"
 #include "shared/shared_state.h"
 #include "tests/frontend/headless/png_read_back.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 namespace {

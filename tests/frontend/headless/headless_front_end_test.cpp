@@ -4,7 +4,7 @@
 
 #include "tests/frontend/headless/event_printers.h"
 #include "tests/frontend/headless/png_read_back.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 namespace {

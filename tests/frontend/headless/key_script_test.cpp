@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/frontend/headless/event_printers.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/frontend/headless/png_read_back.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 namespace {

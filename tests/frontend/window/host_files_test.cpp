@@ -9,7 +9,7 @@
 
 #include "frontend/window/host_clock.h"
 #include "frontend/window/screenshot_files.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv::frontend {
 namespace {

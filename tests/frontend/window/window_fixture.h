@@ -12,7 +12,7 @@
 
 #include "frontend/window/sdl_front_end.h"
 #include "pc/machine/machine.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv::frontend {
 

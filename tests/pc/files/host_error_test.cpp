@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/files/host_error.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv::pc {
 namespace {

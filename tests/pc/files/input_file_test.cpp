@@ -6,7 +6,7 @@
 
 #include "pc/files/text_files.h"
 #include "raises_dos_error.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv::pc {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/files/dos_file_system.h"
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv::pc {
 namespace {

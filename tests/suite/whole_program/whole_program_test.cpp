@@ -8,7 +8,7 @@
 
 #include "suite/startup.h"
 #include "tests/frontend/headless/png_read_back.h"
-#include "tests/pc/files/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/suite/whole_program/run_kelvantor.h"
 
 extern char** environ;
