@@ -87,6 +87,15 @@ void mouseOff(GraphSession& graph) {
 
 }  // namespace
 
+void drawReferenceLine(GraphSession& graph, char key) {
+    if (key == 'X') {
+        showOnPromptLine(graph, "[X-line]");
+        graph_action::drawXLine(graph);
+    } else {
+        graph_action::drawYLine(graph, askLine(graph, "[Y-line] Enter Y value for line: "));
+    }
+}
+
 void runDrawGroup(GraphSession& graph) {
     const SharedState& s = graph.state;
     const std::string key = readKey(
@@ -100,12 +109,7 @@ void runDrawGroup(GraphSession& graph) {
         case 'T': textInFont(graph); break;
         case 'P': switchForPlotter(graph); break;
         case 'X':
-            showOnPromptLine(graph, "[X-line]");
-            graph_action::drawXLine(graph);
-            break;
-        case 'Y':
-            graph_action::drawYLine(graph, askLine(graph, "[Y-line] Enter Y value for line: "));
-            break;
+        case 'Y': drawReferenceLine(graph, keyOf(key)); break;
         default: flushKeyboard(graph); break;
     }
 }

@@ -52,12 +52,7 @@ void runLineMenu(GraphSession& graph) {
             break;
         }
         case 'X':
-            showOnPromptLine(graph, "[X-line]");
-            graph_action::drawXLine(graph);
-            break;
-        case 'Y':
-            graph_action::drawYLine(graph, askLine(graph, "[Y-line] Enter Y value for line: "));
-            break;
+        case 'Y': drawReferenceLine(graph, keyOf(key)); break;
         case 'P':
             graph_action::setLinePattern(graph, askLinePattern(graph));
             graph_action::lineGraph(graph);

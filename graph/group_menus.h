@@ -18,6 +18,10 @@ void runPrintGroup(GraphSession& graph);
 // Graph L: the line sub-menu.
 void runLineMenu(GraphSession& graph);
 
+// Draw X or Y (also Graph L X, Y): a vertical line at an X position chosen with the cursor, or
+// a horizontal one at a typed Y value.
+void drawReferenceLine(GraphSession& graph, char key);
+
 // File L (also Memory L and File I G): asks the name titled "[Load]" and loads the data file;
 // the memories then hold what was saved.
 void loadDataCommand(GraphSession& graph);
