@@ -6,6 +6,7 @@
 
 #include "graph/graph_program.h"
 #include "pc/core/dos_error.h"
+#include "shared/display_description.h"
 #include "shared/settings_file.h"
 #include "shared/shared_state.h"
 #include "suite/prompt_tables.h"
@@ -17,31 +18,10 @@ namespace {
 namespace ts = text_setting;
 namespace ns = number_setting;
 
-// The display fields for the adapter and mode the command line chose.
-void describeDisplay(const Options& options, SharedState& s) {
-    const pc::ModeGeometry& mode = pc::geometryOf(options.screen);
-    s.egaAdapter = options.screen == pc::ScreenMode::kEga640 ? 1 : 0;
-    s.screenMode = static_cast<Single>(static_cast<int>(options.screen));
-    s.screenMaxX = static_cast<Single>(mode.width - 1);
-    s.verticalScale = mode.height == 350 ? 1.75F : 1.0F;
-    s.textColumns = mode.textColumns;
-    s.monochromeDisplay = options.mono ? 1 : 0;
-    s.maxColour = static_cast<Single>(mode.maxColour);
-    s.hiResColour = s.egaAdapter == 1 ? 15 : 1;
-    s.drawingColour = s.maxColour;
-    s.egaForeground = 15;
-    s.egaBackground = 0;
-    // CGA 320x200: palette 1 (cyan, magenta, white) with the intensity bit; 640x200: white.
-    s.palette320 = 1;
-    s.colourSelect320 = 48;
-    s.cgaColour640 = 15;
-    s.drawing.cursorColour = s.maxColour;
-}
-
 // The block as the start-up component hands it to the first program.
 std::unique_ptr<SharedState> startingState(const Options& options) {
     auto s = std::make_unique<SharedState>();
-    describeDisplay(options, *s);
+    describeDisplay(*s, options.screen, options.mono);
     s->switchCode = switch_code::kFirstStart;
     s->blockMemories = 5;
     s->settingNumbers[ns::kTextColumns] = static_cast<Single>(s->textColumns);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pc/machine/machine.h"
+#include "shared/display_description.h"
 #include "shared/shared_state.h"
 
 namespace kv::test {
@@ -111,24 +112,11 @@ private:
     std::filesystem::path path_;
 };
 
-// The display fields of a block for one of the three screens, as the start-up gives them.
-inline void describeScreen(SharedState& s, pc::ScreenMode mode) {
-    const pc::ModeGeometry& g = pc::geometryOf(mode);
-    s.egaAdapter = mode == pc::ScreenMode::kEga640 ? 1 : 0;
-    s.screenMode = static_cast<Single>(static_cast<int>(mode));
-    s.screenMaxX = static_cast<Single>(g.width - 1);
-    s.verticalScale = g.height == 350 ? 1.75F : 1.0F;
-    s.textColumns = g.textColumns;
-    s.maxColour = static_cast<Single>(g.maxColour);
-    s.hiResColour = s.egaAdapter == 1 ? 15 : 1;
-    s.egaForeground = 15;
-}
-
 // A machine driven by a script, in a folder of its own, with a block describing its screen.
 struct ScriptedMachine {
     explicit ScriptedMachine(pc::ScreenMode mode = pc::ScreenMode::kEga640)
         : machine(config(mode, folder.path()), frontEnd), state(std::make_unique<SharedState>()) {
-        describeScreen(*state, mode);
+        describeDisplay(*state, mode, false);
     }
 
     static pc::MachineConfig config(pc::ScreenMode mode, const std::filesystem::path& directory) {
