@@ -3,6 +3,8 @@
 #include <span>
 #include <string>
 
+#include "graph/colour/answer_source.h"
+
 namespace kv {
 
 namespace {
@@ -45,18 +47,10 @@ void setUpDisplay(GraphSession& graph) {
     }
 }
 
-void clearPromptLine(GraphSession& graph) {
-    pc::TextScreen& text = graph.machine.text;
-    text.locate(1, 1);
-    // In 40 columns the blanks run on over row 2, which long prompts use as well.
-    const int blanks = graph.state.textColumns == 40 ? 80 : text.columns();
-    text.print(std::string(static_cast<std::size_t>(blanks), ' '));
-    text.locate(1, 1);
-}
+void clearPromptLine(GraphSession& graph) { showPrompt(graph.machine, ""); }
 
 void showOnPromptLine(GraphSession& graph, std::string_view text) {
-    clearPromptLine(graph);
-    graph.machine.text.print(text);
+    showPrompt(graph.machine, text);
 }
 
 void clearStatusRow(GraphSession& graph) {
