@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/headless/script_typist.h"
+#include "frontend/common/script_typist.h"
 #include "frontend/headless/virtual_clock.h"
 #include "pc/machine/machine.h"
 

@@ -132,14 +132,13 @@ void SdlFrontEnd::sleepUntilEvent(pc::Machine& machine, std::chrono::millisecond
 
 bool SdlFrontEnd::typeScript(pc::Machine& machine) {
     if (!typist_) return false;
-    try {
-        typist_->idle(machine);
-    } catch (const pc::RunEnded&) {
+    if (typist_->usedUp()) {
         // The headless front end ends the run here; in a window the keyboard takes over.
         showScriptFailures();
         typist_.reset();
         return false;
     }
+    typist_->takeTurn(machine);
     showScriptFailures();
     // Turns are paced while the script types, so a long script is not slowed down by
     // showing every key's effect.

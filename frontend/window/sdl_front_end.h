@@ -9,7 +9,7 @@
 #include <SDL.h>
 
 #include "frontend/common/key_script.h"
-#include "frontend/headless/headless_front_end.h"
+#include "frontend/common/script_typist.h"
 #include "frontend/window/host_keys.h"
 #include "frontend/window/key_translator.h"
 #include "frontend/window/screen_view.h"
@@ -80,7 +80,7 @@ private:
     KeyTranslator keys_;
     std::filesystem::path directory_;
     // Types the script the way the headless front end does; gone once the script is used up.
-    std::optional<HeadlessFrontEnd> typist_;
+    std::optional<ScriptTypist> typist_;
     std::size_t scriptFailuresShown_ = 0;
 
     std::optional<std::uint64_t> shownChange_;  // the display's change count last shown

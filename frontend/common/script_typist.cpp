@@ -1,4 +1,4 @@
-#include "frontend/headless/script_typist.h"
+#include "frontend/common/script_typist.h"
 
 #include "frontend/common/png_writer.h"
 
