@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/settings_file.h"
-#include "tests/graph/scripted_machine.h"
+#include "tests/support/temp_folder.h"
 
 namespace kv {
 namespace {

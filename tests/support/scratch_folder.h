@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,29 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+
 namespace kv::pc {
 
 // A fresh, empty host folder per test, removed afterwards, with small helpers to put files
 // in it and read them back.
 class ScratchFolder : public ::testing::Test {
 protected:
-    ScratchFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("kv-files-") + std::to_string(::getpid()) + "-" +
-                           test->test_suite_name() + "-" + test->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        root_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~ScratchFolder() override { std::filesystem::remove_all(root_); }
-
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
     std::filesystem::path put(const std::filesystem::path& relative, std::string_view bytes = "") {
-        const std::filesystem::path path = root_ / relative;
+        const std::filesystem::path path = root() / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
@@ -56,7 +43,7 @@ protected:
     }
 
 private:
-    std::filesystem::path root_;
+    test::TempFolder folder_;
 };
 
 }  // namespace kv::pc
