@@ -3,7 +3,6 @@
 #include "graph/colour/colour_dialogue.h"
 #include "graph/colour/colour_sample.h"
 #include "graph/colour/page_border.h"
-#include "graph/data/bank_access.h"
 #include "graph/frame/colour_command.h"
 #include "graph/frame/frame_commands.h"
 #include "graph/frame/grid_commands.h"
@@ -12,6 +11,7 @@
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
 #include "graph/prompt_question.h"
+#include "shared/data/bank_access.h"
 
 namespace kv::graph_action {
 

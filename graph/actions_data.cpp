@@ -1,8 +1,6 @@
 // The data actions: data files, the memory editor and the memory commands.  The memory
 // editor and the memory commands are not linked in yet, so each of those leaves the memories
 // as they are.
-#include "graph/data/data_file.h"
-#include "graph/data/memory_names.h"
 #include "graph/data_file_names.h"
 #include "graph/error_report.h"
 #include "graph/graph_actions.h"
@@ -10,6 +8,8 @@
 #include "graph/graph_screen.h"
 #include "graph/settings_copies.h"
 #include "pc/core/dos_error.h"
+#include "shared/data/data_file.h"
+#include "shared/data/memory_names.h"
 
 namespace kv::graph_action {
 

@@ -1,8 +1,8 @@
 // The macro actions, carried out by the macro library.
 #include "graph/commands_macro.h"
 #include "graph/graph_actions.h"
-#include "graph/macro/macro.h"
 #include "graph/macro_wiring.h"
+#include "shared/macro/macro.h"
 
 namespace kv::graph_action {
 

@@ -7,14 +7,14 @@
 #include "graph/error_report.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
-#include "graph/graph_menus.h"
 #include "graph/graph_screen.h"
-#include "graph/group_menus.h"
+#include "graph/group_commands.h"
+#include "graph/menu_columns.h"
 #include "graph/resolution.h"
 #include "graph/status_line.h"
 #include "pc/core/dos_error.h"
 #include "pc/input/key.h"
-#include "shared/tones.h"
+#include "shared/program/tones.h"
 
 namespace kv {
 

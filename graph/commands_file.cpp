@@ -3,12 +3,12 @@
 #include "graph/default_drive.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
-#include "graph/graph_menus.h"
 #include "graph/graph_screen.h"
-#include "graph/group_menus.h"
+#include "graph/group_commands.h"
+#include "graph/menu_columns.h"
 #include "graph/program_switch.h"
 #include "graph/prompt_question.h"
-#include "shared/menu_hint.h"
+#include "shared/menu/menu_hint.h"
 
 namespace kv {
 

@@ -3,12 +3,12 @@
 
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
-#include "graph/graph_menus.h"
-#include "graph/group_menus.h"
+#include "graph/group_commands.h"
+#include "graph/menu_columns.h"
 #include "graph/no_data.h"
 #include "graph/program_switch.h"
 #include "graph/prompt_question.h"
-#include "shared/text_value.h"
+#include "shared/values/text_value.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #include "graph/commands_macro.h"
 
-#include "graph/macro/macro.h"
 #include "graph/macro_wiring.h"
+#include "shared/macro/macro.h"
 
 namespace kv {
 

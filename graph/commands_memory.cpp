@@ -1,13 +1,13 @@
 #include <string>
 
-#include "graph/data/memory_names.h"
 #include "graph/function_commands.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
-#include "graph/graph_menus.h"
 #include "graph/graph_screen.h"
-#include "graph/group_menus.h"
+#include "graph/group_commands.h"
+#include "graph/menu_columns.h"
 #include "graph/prompt_question.h"
+#include "shared/data/memory_names.h"
 
 namespace kv {
 

@@ -2,8 +2,8 @@
 
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
-#include "graph/graph_menus.h"
-#include "graph/group_menus.h"
+#include "graph/group_commands.h"
+#include "graph/menu_columns.h"
 #include "graph/no_data.h"
 #include "graph/prompt_question.h"
 

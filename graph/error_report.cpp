@@ -3,8 +3,8 @@
 #include <string>
 
 #include "graph/graph_screen.h"
-#include "shared/menu_hint.h"
-#include "shared/tones.h"
+#include "shared/menu/menu_hint.h"
+#include "shared/program/tones.h"
 
 namespace kv {
 

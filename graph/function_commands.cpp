@@ -8,7 +8,7 @@
 #include "graph/graph_startup.h"
 #include "graph/quit.h"
 #include "graph/resolution.h"
-#include "shared/picture_commands.h"
+#include "shared/pictures/picture_commands.h"
 
 namespace kv {
 

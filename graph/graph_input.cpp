@@ -4,10 +4,10 @@
 
 #include "graph/graph_screen.h"
 #include "pc/input/key.h"
-#include "shared/ksfs.h"
-#include "shared/picture_name.h"
-#include "shared/picture_screen.h"
-#include "shared/tones.h"
+#include "shared/files/file_selector.h"
+#include "shared/pictures/picture_copy.h"
+#include "shared/pictures/picture_name.h"
+#include "shared/program/tones.h"
 
 namespace kv {
 

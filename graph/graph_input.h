@@ -5,7 +5,7 @@
 
 #include "graph/graph_session.h"
 #include "graph/macro_hooks.h"
-#include "shared/menu_line.h"
+#include "shared/menu/menu_line.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "pc/machine/machine.h"
-#include "shared/program_host.h"
+#include "shared/program/program_host.h"
 #include "shared/shared_state.h"
 
 namespace kv {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "graph/group_menus.h"
+#include "graph/group_commands.h"
 
 namespace kv {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "graph/data/data_file.h"
 #include "graph/frame/graph_area.h"
 #include "graph/macro_hooks.h"
 #include "pc/machine/machine.h"
-#include "shared/menu_line.h"
-#include "shared/program_host.h"
+#include "shared/data/data_file.h"
+#include "shared/menu/menu_line.h"
+#include "shared/program/program_host.h"
 #include "shared/shared_state.h"
 
 namespace kv {

@@ -7,8 +7,8 @@
 #include "graph/graph_screen.h"
 #include "graph/macro_wiring.h"
 #include "graph/settings_copies.h"
-#include "shared/settings_file.h"
-#include "shared/tones.h"
+#include "shared/program/settings_file.h"
+#include "shared/program/tones.h"
 
 namespace kv {
 

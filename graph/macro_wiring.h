@@ -5,8 +5,8 @@
 #include <string>
 
 #include "graph/graph_session.h"
-#include "graph/macro/macro.h"
 #include "graph/macro_hooks.h"
+#include "shared/macro/macro.h"
 
 namespace kv {
 

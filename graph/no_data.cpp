@@ -2,7 +2,7 @@
 
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
-#include "shared/menu_hint.h"
+#include "shared/menu/menu_hint.h"
 
 namespace kv {
 

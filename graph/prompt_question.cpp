@@ -1,6 +1,6 @@
 #include "graph/prompt_question.h"
 
-#include "graph/graph_menus.h"
+#include "graph/menu_columns.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "graph/frame/prompt_choices.h"
-#include "shared/menu_line.h"
+#include "shared/menu/menu_line.h"
 #include "shared/shared_state.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/number_text.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "shared/menu_choices.h"
+#include "shared/menu/menu_choices.h"
 #include "shared/shared_state.h"
 
 namespace kv {
@@ -13,7 +13,7 @@ inline constexpr ChoiceColumns kDrawMainMenu{8, 36};
 
 // The prompt and message tables the start-up component hands to the programs.  The wording
 // is ours; every menu entry offers exactly the letters its program's command tree reads, at
-// the columns its program shows the choices (for the graphing program graph/graph_menus.h).
+// the columns its program shows the choices (for the graphing program graph/menu_columns.h).
 std::array<std::string, 55> graphPromptTexts();
 std::array<std::string, 45> drawPromptTexts();
 // The font program reprograms the function keys from entries 1-10 when it hands back.

@@ -6,8 +6,8 @@
 
 #include "graph/graph_program.h"
 #include "pc/core/dos_error.h"
-#include "shared/display_description.h"
-#include "shared/settings_file.h"
+#include "shared/program/display_description.h"
+#include "shared/program/settings_file.h"
 #include "shared/shared_state.h"
 #include "suite/prompt_tables.h"
 

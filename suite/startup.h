@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pc/machine/machine.h"
-#include "shared/program_host.h"
+#include "shared/program/program_host.h"
 #include "suite/options.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "pc/machine/machine.h"
-#include "shared/menu_line.h"
+#include "shared/menu/menu_line.h"
 
 namespace kv {
 

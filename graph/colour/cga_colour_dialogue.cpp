@@ -2,7 +2,7 @@
 #include <string>
 
 #include "graph/colour/colour_dialogue_steps.h"
-#include "shared/tones.h"
+#include "shared/program/tones.h"
 
 namespace kv::colour_dialogue {
 

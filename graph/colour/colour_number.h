@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shared/number_text.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

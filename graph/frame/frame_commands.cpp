@@ -7,8 +7,8 @@
 
 #include "graph/frame/prompt_choices.h"
 #include "pc/raster/coordinates.h"
-#include "shared/text_value.h"
-#include "shared/tones.h"
+#include "shared/program/tones.h"
+#include "shared/values/text_value.h"
 
 namespace kv {
 

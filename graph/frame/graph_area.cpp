@@ -2,7 +2,7 @@
 
 #include "graph/colour/colour_number.h"
 #include "graph/frame/axis_labels.h"
-#include "shared/tones.h"
+#include "shared/program/tones.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shared/menu_line.h"
+#include "shared/menu/menu_line.h"
 
 namespace kv {
 

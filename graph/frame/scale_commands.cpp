@@ -4,8 +4,8 @@
 #include <string>
 
 #include "graph/frame/prompt_choices.h"
-#include "shared/text_value.h"
-#include "shared/tones.h"
+#include "shared/program/tones.h"
+#include "shared/values/text_value.h"
 
 namespace kv {
 

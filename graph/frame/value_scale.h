@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "shared/number_text.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "graph/data/bank_access.h"
-#include "graph/data/data_file_reader.h"
-#include "graph/data/data_file_writer.h"
-#include "graph/data/data_types.h"
+#include "shared/data/bank_access.h"
+#include "shared/data/data_file_reader.h"
+#include "shared/data/data_file_writer.h"
+#include "shared/data/data_types.h"
 
 namespace {
 

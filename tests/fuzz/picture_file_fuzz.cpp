@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "pc/display/display.h"
-#include "shared/picture_file.h"
+#include "shared/pictures/picture_file.h"
 
 namespace {
 

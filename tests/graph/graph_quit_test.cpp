@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/quit.h"
-#include "shared/settings_file.h"
+#include "shared/program/settings_file.h"
 #include "tests/graph/graph_rig.h"
 
 namespace kv {

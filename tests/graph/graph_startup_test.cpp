@@ -1,7 +1,7 @@
 // The start of the graphing program.
 #include <gtest/gtest.h>
 
-#include "shared/settings_file.h"
+#include "shared/program/settings_file.h"
 #include "tests/graph/graph_rig.h"
 
 namespace kv {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "pc/machine/machine.h"
-#include "shared/display_description.h"
+#include "shared/program/display_description.h"
 #include "shared/shared_state.h"
 #include "tests/support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "shared/settings_file.h"
+#include "shared/program/settings_file.h"
 #include "suite/startup.h"
 #include "tests/graph/scripted_machine.h"
 

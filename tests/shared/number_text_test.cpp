@@ -1,4 +1,4 @@
-#include "shared/number_text.h"
+#include "shared/values/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/picture_commands.h"
+#include "shared/pictures/picture_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/picture_file.h"
+#include "shared/pictures/picture_file.h"
 #include "tests/pc/files/raises_dos_error.h"
 #include "tests/shared/file_dialog_fixture.h"
 

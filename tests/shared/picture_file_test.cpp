@@ -1,4 +1,4 @@
-#include "shared/picture_file.h"
+#include "shared/pictures/picture_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/picture_name.h"
+#include "shared/pictures/picture_name.h"
 
 #include <gtest/gtest.h>
 

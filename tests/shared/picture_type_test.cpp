@@ -1,4 +1,4 @@
-#include "shared/picture_type.h"
+#include "shared/pictures/picture_type.h"
 
 #include <gtest/gtest.h>
 

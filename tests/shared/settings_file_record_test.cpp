@@ -1,7 +1,7 @@
 // The settings file: its 30 items, written and read back.
 #include <gtest/gtest.h>
 
-#include "shared/settings_file.h"
+#include "shared/program/settings_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {

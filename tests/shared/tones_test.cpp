@@ -1,4 +1,4 @@
-#include "shared/tones.h"
+#include "shared/program/tones.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/program_host.h"
+#include "shared/program/program_host.h"
 
 #include <gtest/gtest.h>
 

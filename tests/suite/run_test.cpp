@@ -6,7 +6,7 @@
 
 #include "frontend/headless/headless_front_end.h"
 #include "pc/core/dos_error.h"
-#include "shared/program_host.h"
+#include "shared/program/program_host.h"
 #include "shared/shared_state.h"
 #include "tests/frontend/headless/png_read_back.h"
 #include "tests/support/scratch_folder.h"

@@ -1,7 +1,7 @@
 // The prompt tables of the start-up component: each menu offers exactly its letters.
 #include <gtest/gtest.h>
 
-#include "graph/graph_menus.h"
+#include "graph/menu_columns.h"
 #include "suite/prompt_tables.h"
 
 namespace kv {

@@ -1,0 +1,19 @@
+#include "shared/files/dialogue_keys.h"
+
+namespace kv {
+
+KindAnswer readKindLetter(pc::Machine& machine, const KeySource& keys) {
+    for (;;) {
+        const pc::Key key = nextKey(machine, keys);
+        if (key.code == pc::kEsc) return {KindAnswer::Kind::kLeft};
+        if (key.code == pc::kEnter || key.code == '*') return {KindAnswer::Kind::kAll};
+        if (key.code > ' ' && key.code < 127) {
+            // Letters are compared folded to upper case, a-z only.
+            const bool lower = key.code >= 'a' && key.code <= 'z';
+            const auto letter = static_cast<char>(lower ? key.code - 'a' + 'A' : key.code);
+            return {KindAnswer::Kind::kLetter, letter};
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,63 @@
+#include "shared/macro/macro_file.h"
+
+#include "pc/files/text_files.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::string_view kExtension = ".KVM";
+constexpr char kCommentMark = '!';
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool endsWithExtension(std::string_view name) {
+    if (name.size() < kExtension.size()) return false;
+    const std::string_view tail = name.substr(name.size() - kExtension.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char c = tail[i];
+        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        if (upper != kExtension[i]) return false;
+    }
+    return true;
+}
+
+bool hasDrive(std::string_view name) { return name.size() >= 2 && name[1] == ':'; }
+
+}  // namespace
+
+std::optional<MacroFile> macroFileOf(std::string_view typed, std::string_view lastName,
+                                     std::string_view dataDrive) {
+    std::string name(trimmed(typed));
+    if (name.empty()) name = lastName;
+    if (endsWithExtension(name)) name.resize(name.size() - kExtension.size());
+    const bool withDrive = hasDrive(name);
+    std::string bare = withDrive ? name.substr(2) : name;
+    if (bare.empty()) return std::nullopt;
+    const std::string drive = withDrive ? "" : std::string(dataDrive);
+    return MacroFile{drive + name + std::string(kExtension), std::move(bare)};
+}
+
+std::string loadMacroText(const pc::DosFileSystem& files, std::string_view file, MacroLoad load) {
+    pc::InputFile input = pc::InputFile::open(files.resolve(file));
+    std::string text;
+    while (!input.atEnd()) {
+        const std::string line = input.readLine();
+        if (load == MacroLoad::kAppend) {
+            text += line + "\r\n";
+        } else if (line.empty() || line.front() != kCommentMark) {
+            text += '\r' + line;
+        }
+    }
+    return text;
+}
+
+void saveMacroText(const pc::DosFileSystem& files, std::string_view file, std::string_view text) {
+    pc::saveFile(files.resolve(file), std::string(text) + "\r\n");
+}
+
+}  // namespace kv

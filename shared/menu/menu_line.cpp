@@ -1,0 +1,29 @@
+#include "shared/menu/menu_line.h"
+
+#include <cmath>
+
+#include "shared/menu/menu_question.h"
+
+namespace kv {
+
+MenuLine::MenuLine(pc::Machine& machine, SharedState& state) : machine_(machine), state_(state) {}
+
+MenuAnswer MenuLine::ask(const MenuQuestion& question) {
+    return Question(machine_, state_, question).run();
+}
+
+MouseButtonTexts MenuLine::startMouse(const MouseStart& start) {
+    state_.mouseInUse = 1;
+    state_.drawing.mouseFlag1 = 1;
+    state_.drawing.mouseFlag2 = 1;
+    pc::Mouse& mouse = machine_.mouse;
+    mouse.reset();
+    mouse.setPosition(start.cursorX, start.cursorY);
+    mouse.setHorizontalRange(0,
+                             static_cast<int>(std::lround(state_.screenMaxX)) - start.rightMargin);
+    mouse.setVerticalRange(
+        0, static_cast<int>(std::lround(199 * state_.verticalScale)) - start.bottomMargin);
+    return {"Left", " /"};
+}
+
+}  // namespace kv

@@ -1,0 +1,99 @@
+#include "shared/pictures/picture_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "pc/core/dos_error.h"
+#include "shared/files/listing_screen.h"
+#include "shared/pictures/ega_picture_files.h"
+#include "shared/pictures/picture_copy.h"
+#include "shared/pictures/picture_file.h"
+#include "shared/program/tones.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kPromptRow = 1;
+
+EgaPictureRequest egaRequest(const SharedState& state, PictureType type, PictureDirection direction,
+                             const PictureName& name) {
+    return {type == PictureType::kEgaMonochrome, direction, name.path, name.baseName,
+            state.macroPlaying != 0};
+}
+
+// Errors other than "not there" are left for the load itself to meet.
+bool missing(const pc::DosFileSystem& files, const std::string& file) {
+    try {
+        return !files.exists(file);
+    } catch (const pc::DosError&) {
+        return false;
+    }
+}
+
+void reportMissing(pc::Machine& machine, const std::string& file, const KeySource& keys) {
+    const PictureCopy picture(machine.display);
+    showRow(machine.text, kPromptRow, file + " not found. Press <Ent>");
+    nextKey(machine, keys);
+    picture.restore(machine.display);
+}
+
+bool wantsOtherResolution(pc::ScreenMode mode, std::optional<char> letter) {
+    return (letter == 'L' && mode == pc::ScreenMode::kCga640) ||
+           (letter == 'H' && mode == pc::ScreenMode::kCga320);
+}
+
+PictureType graphPictureType(const pc::Display& display) {
+    return display.mode() == pc::ScreenMode::kEga640 ? PictureType::kEgaColour : PictureType::kCga;
+}
+
+PictureName askGraphPictureName(pc::Machine& machine, SharedState& state, PictureType type,
+                                const std::string& heading, const PictureCommandHooks& hooks) {
+    const PictureNamePrompt prompt{heading, std::string(extensionOf(type)), state.dataDrive};
+    return askPictureName(machine, prompt, state.pictureFileName, hooks.readName, hooks.keys);
+}
+
+}  // namespace
+
+void savePicture(pc::Machine& machine, const SharedState& state, PictureType type,
+                 const PictureName& name) {
+    if (type == PictureType::kCga) {
+        savePictureFile(machine.files, name.file, machine.display, memory_image::kCgaPictureBytes);
+        return;
+    }
+    loadOrSaveEgaPicture(machine, egaRequest(state, type, PictureDirection::kSave, name));
+}
+
+bool loadPicture(pc::Machine& machine, const SharedState& state, PictureType type,
+                 const PictureName& name, const PictureCommandHooks& hooks) {
+    if (type != PictureType::kCga) {
+        loadOrSaveEgaPicture(machine, egaRequest(state, type, PictureDirection::kLoad, name));
+        return true;
+    }
+    if (missing(machine.files, name.file)) {
+        reportMissing(machine, name.file, hooks.keys);
+        return false;
+    }
+    if (hooks.changeResolution &&
+        wantsOtherResolution(machine.display.mode(), name.resolutionLetter)) {
+        hooks.changeResolution();
+    }
+    showText(machine.text, kPromptRow, 1, " Loading " + name.file);
+    sound(machine, tones::kAcknowledge);
+    loadPictureFile(machine.files, name.file, machine.display);
+    return true;
+}
+
+void saveScreenPicture(pc::Machine& machine, SharedState& state, const PictureCommandHooks& hooks) {
+    const PictureType type = graphPictureType(machine.display);
+    const PictureName name = askGraphPictureName(machine, state, type, "[SScr] [Save]", hooks);
+    savePicture(machine, state, type, name);
+}
+
+void loadScreenPicture(pc::Machine& machine, SharedState& state, const PictureCommandHooks& hooks) {
+    const PictureType type = graphPictureType(machine.display);
+    const PictureName name = askGraphPictureName(machine, state, type, "[LScr] [Load]", hooks);
+    loadPicture(machine, state, type, name, hooks);
+}
+
+}  // namespace kv

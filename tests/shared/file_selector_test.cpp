@@ -1,0 +1,283 @@
+#include "shared/files/file_selector.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "tests/shared/file_dialog_fixture.h"
+
+namespace kv {
+namespace {
+
+using Kind = FileSelection::Kind;
+
+const std::string kHelpRow =
+    "Use \x1b\x1a\x18\x19, HOME, END to locate then <Ent> to select.  Press ESC to exit.";
+
+class FileSelectorTest : public FileDialogTest {
+protected:
+    FileSelection select(pc::Machine& machine, std::string typed, std::string extension = "KVD") {
+        return selectFile(machine, {std::move(typed), std::move(extension), "B:"});
+    }
+};
+
+TEST_F(FileSelectorTest, MemoryNamesComeBackAsNumbersWithoutAListing) {
+    const struct {
+        const char* typed;
+        const char* memory;
+    } cases[] = {{"E", "11"}, {"e", "11"}, {"T", "10"}, {"t", "10"},  {"U", "12"},
+                 {"u", "12"}, {"0", "0"},  {"7", "7"},  {" 9 ", "9"}, {"12", "12"}};
+    pc::Machine& machine = start();
+    putOnB("DATA.KVD");
+    machine.text.locate(1, 1);
+    machine.text.print("[Load]");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const FileSelection selection = select(machine, c.typed);
+        EXPECT_EQ(selection.kind, Kind::kMemory);
+        EXPECT_EQ(selection.field, c.memory);
+    }
+    EXPECT_EQ(frontEnd.idles, 0);
+    EXPECT_EQ(machine.text.rowText(1).substr(0, 6), "[Load]");
+}
+
+TEST_F(FileSelectorTest, OtherNamesAndNumbersAreFileNamesAndEscGivesThemBack) {
+    for (const char* typed : {"13", "100", "-1", "1E", "DATA", "", "EE"}) {
+        SCOPED_TRACE(typed);
+        frontEnd.screens.clear();
+        pc::Machine& machine = start();
+        putOnB("DATA.KVD");
+        type({kRight, kEscKey});
+
+        const FileSelection selection = select(machine, typed);
+
+        EXPECT_EQ(selection.kind, Kind::kLeft);
+        EXPECT_EQ(selection.field, typed);
+        ASSERT_EQ(screens().size(), 2u);
+        EXPECT_EQ(screens()[0].rows[24], kHelpRow);
+        EXPECT_EQ(machine.text.rowText(1).substr(0, 12), "DATA    .KVD");
+    }
+}
+
+TEST_F(FileSelectorTest, OneFileGetsTheBarAndEnterReturnsItWithItsExtension) {
+    pc::Machine& machine = start();
+    putOnB("only.kvd");
+    putOnB("other.kvm");
+    type({kEnterKey});
+
+    const FileSelection selection = select(machine, "");
+
+    EXPECT_EQ(selection.kind, Kind::kFile);
+    EXPECT_EQ(selection.field, "ONLY.KVD");
+    ASSERT_EQ(screens().size(), 1u);
+    const WaitingScreen& shown = screens()[0];
+    EXPECT_EQ(shown.rows[1], "        1 File(s)");
+    EXPECT_EQ(shown.rows[24], kHelpRow);
+    EXPECT_EQ(barOn(shown), (Bar{1, 1, 12}));
+    // Enter takes the bar away again, so the name reads back as it was listed.
+    EXPECT_EQ(machine.text.rowText(1).substr(0, 12), "ONLY    .KVD");
+}
+
+TEST_F(FileSelectorTest, ArrowsHomeAndEndMoveTheBarOverTheNamesInRows) {
+    // Twelve names, five to a row:  A B C D E / F G H I J / K L
+    const struct {
+        std::vector<pc::Key> keys;
+        const char* chosen;
+    } cases[] = {
+        {{}, "A.KVD"},
+        {{kRight}, "B.KVD"},
+        {{kRight, kRight, kRight, kRight, kRight}, "F.KVD"},  // on from a row's end
+        {{kRight, kLeft}, "A.KVD"},
+        {{kLeft}, "A.KVD"},  // nothing before the first name
+        {{kDown}, "F.KVD"},
+        {{kRight, kDown, kDown}, "L.KVD"},
+        {{kDown, kDown, kDown}, "K.KVD"},  // the bar stays within the listed rows
+        {{kUp}, "A.KVD"},
+        {{kDown, kRight, kUp}, "B.KVD"},
+        {{kEnd}, "L.KVD"},
+        {{kEnd, kRight}, "L.KVD"},
+        {{kEnd, kUp}, "G.KVD"},
+        {{kEnd, kLeft, kLeft}, "J.KVD"},  // back across a row's start
+        {{kEnd, kHome}, "A.KVD"},
+        // From the last column down into a shorter row: onto its last name.
+        {{kRight, kRight, kRight, kRight, kDown, kDown}, "L.KVD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        pc::Machine& machine = start();
+        for (char name = 'A'; name <= 'L'; ++name) putOnB(std::string(1, name) + ".KVD");
+        for (const pc::Key& key : c.keys) frontEnd.type(key);
+        frontEnd.type(kEnterKey);
+
+        const FileSelection selection = select(machine, "");
+
+        EXPECT_EQ(selection.kind, Kind::kFile);
+        EXPECT_EQ(selection.field, c.chosen);
+    }
+}
+
+TEST_F(FileSelectorTest, TheBarFollowsTheKeysOnTheScreen) {
+    pc::Machine& machine = start();
+    for (char name = 'A'; name <= 'G'; ++name) putOnB(std::string(1, name) + ".KVD");
+    type({kRight, kDown, kEscKey});
+
+    select(machine, "");
+
+    ASSERT_EQ(screens().size(), 3u);
+    EXPECT_EQ(barOn(screens()[0]), (Bar{1, 1, 12}));
+    EXPECT_EQ(barOn(screens()[1]), (Bar{1, 17, 12}));
+    EXPECT_EQ(barOn(screens()[2]), (Bar{2, 17, 12}));
+    EXPECT_EQ(machine.text.rowText(2).substr(0, 28), "F       .KVD    G       .KVD");
+}
+
+TEST_F(FileSelectorTest, ALongListingKeepsTheBarAboveTheHelpRow) {
+    // 130 names fill 26 rows; rows 1-24 are shown, so the last name reachable is the 120th.
+    pc::Machine& machine = start();
+    for (int i = 0; i < 130; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%03d.KVD", i);
+        putOnB(name);
+    }
+    type({kEnd, kDown, kRight, kEnterKey});
+
+    EXPECT_EQ(select(machine, "").field, "F119.KVD");
+    EXPECT_EQ(barOn(screens()[1]), (Bar{24, 65, 12}));
+    EXPECT_EQ(screens()[1].rows[24], kHelpRow);
+}
+
+TEST_F(FileSelectorTest, AnyKindAsksForTheLastLetterOfTheExtension) {
+    const struct {
+        pc::Key answer;
+        const char* firstRow;
+        const char* chosen;
+    } cases[] = {
+        {pc::Key::character('m'), "B       .KVM", "B.KVM"},
+        {pc::Key::character('*'), "A       .KVD    B       .KVM", "A.KVD"},
+        {kEnterKey, "A       .KVD    B       .KVM", "A.KVD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        frontEnd.screens.clear();
+        pc::Machine& machine = start();
+        putOnB("A.KVD");
+        putOnB("B.KVM");
+        putOnB("C.TXT");
+        type({c.answer, kEnterKey});
+
+        const FileSelection selection = select(machine, "", std::string(kAnyKind));
+
+        EXPECT_EQ(selection.field, c.chosen);
+        ASSERT_EQ(screens().size(), 2u);
+        EXPECT_EQ(screens()[0].rows[0], "Enter last letter of filename extension [*]:");
+        EXPECT_EQ(machine.text.rowText(1).substr(0, std::strlen(c.firstRow) + 1),
+                  c.firstRow + std::string(" "));
+    }
+}
+
+TEST_F(FileSelectorTest, EscAtTheExtensionQuestionLeavesWithoutAListing) {
+    pc::Machine& machine = start();
+    putOnB("A.KVD");
+    type({kEscKey});
+
+    const FileSelection selection = select(machine, "SALES", std::string(kAnyKind));
+
+    EXPECT_EQ(selection.kind, Kind::kLeft);
+    EXPECT_EQ(selection.field, "SALES");
+    EXPECT_EQ(screens().size(), 1u);
+    EXPECT_EQ(machine.text.rowText(25).find_first_not_of(' '), std::string::npos);
+}
+
+TEST_F(FileSelectorTest, NamesOutsideTheDosRulesArePickedAsTheVeryFile) {
+    // Sorted by their DOS form; the two spellings of DATA.KVD both show as it.
+    const std::string shellName = "sales & costs;$(rm -rf x)|`id`'.kvd";
+    const struct {
+        std::vector<pc::Key> keys;
+        std::string hostName;
+        std::string chosen;
+    } cases[] = {
+        {{}, "DATA.KVD", "DATA.KVD"},
+        {{kRight}, "Data.kvd", "Data.kvd"},
+        {{kRight, kRight}, shellName, "SALES & COSTS;$(RM -RF X)|`ID`'.KVD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hostName);
+        frontEnd.screens.clear();
+        pc::Machine& machine = start();
+        putOnB("DATA.KVD");
+        putOnB("Data.kvd");
+        putOnB(shellName);
+        for (const pc::Key& key : c.keys) frontEnd.type(key);
+        frontEnd.type(kEnterKey);
+
+        const FileSelection selection = select(machine, "");
+
+        EXPECT_EQ(selection.field, c.chosen);
+        EXPECT_EQ(machine.files.resolve("B:" + selection.field), root() / "b" / c.hostName);
+        EXPECT_EQ(machine.text.rowText(1).substr(0, 68),
+                  "DATA    .KVD    DATA    .KVD    SALES & COSTS;$(RM -RF X)|`ID`'.KVD ");
+    }
+}
+
+TEST_F(FileSelectorTest, A40ColumnScreenListsIn80ColumnsAndComesBack) {
+    pc::Machine& machine = start(pc::ScreenMode::kCga320);
+    putOnB("A.KVD");
+    machine.display.setColourSelect(0x21);
+    machine.text.setColour(2);
+    machine.text.locate(3, 5);
+    type({kEnterKey});
+
+    EXPECT_EQ(select(machine, "").field, "A.KVD");
+
+    ASSERT_EQ(screens().size(), 1u);
+    EXPECT_EQ(screens()[0].mode, pc::ScreenMode::kCga640);
+    EXPECT_EQ(screens()[0].rows[1], "        1 File(s)");
+    EXPECT_EQ(machine.display.mode(), pc::ScreenMode::kCga320);
+    EXPECT_EQ(machine.display.colourSelect().value, 0x21);
+    EXPECT_EQ(machine.text.colour(), 2);
+    EXPECT_EQ(machine.text.cursorRow(), 3);
+    EXPECT_EQ(machine.text.cursorColumn(), 5);
+}
+
+TEST_F(FileSelectorTest, WithoutFilesOnlyEscLeaves) {
+    pc::Machine& machine = start();
+    putOnB("A.KVM");
+    type({kEnterKey, kDown, kEnd, kEscKey});
+
+    const FileSelection selection = select(machine, "X");
+
+    EXPECT_EQ(selection.kind, Kind::kLeft);
+    EXPECT_EQ(selection.field, "X");
+    ASSERT_EQ(screens().size(), 4u);
+    EXPECT_EQ(screens()[3].rows[0], "File not found");
+    EXPECT_EQ(barOn(screens()[3]), std::nullopt);
+}
+
+TEST_F(FileSelectorTest, AListingErrorIsShownAndTheSelectorGoesOn) {
+    pc::Machine& machine = start();
+    type({kEnterKey, kEscKey});
+
+    const FileSelection selection = selectFile(machine, {"X", "KVD", "B:\x01\\"});
+
+    EXPECT_EQ(selection.kind, Kind::kLeft);
+    ASSERT_EQ(screens().size(), 2u);
+    EXPECT_EQ(screens()[0].rows[0].substr(0, 24), "KSFS Error: 64 at line: ");
+    EXPECT_EQ(screens()[0].rows[24], kHelpRow);
+}
+
+TEST_F(FileSelectorTest, KeysComeFromTheGivenSource) {
+    pc::Machine& machine = start();
+    putOnB("A.KVD");
+    putOnB("B.KVD");
+    std::vector<pc::Key> keys = {kRight, kEnterKey};
+    std::size_t next = 0;
+
+    const FileSelection selection =
+        selectFile(machine, {"", "KVD", "B:"}, [&] { return keys.at(next++); });
+
+    EXPECT_EQ(selection.field, "B.KVD");
+    EXPECT_EQ(frontEnd.idles, 0);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,69 @@
+// The hint line of information level 3: row 25 shows the menu of the group under the highlight.
+#include <gtest/gtest.h>
+
+#include "shared/menu/menu_line.h"
+#include "tests/graph/scripted_machine.h"
+
+namespace kv {
+namespace {
+
+const pc::Key kRight = pc::Key::extended(pc::scan::kRight);
+const MenuQuestion kMain{"* Alter Draw File Graph Mem Print Stats  Quit", "", 3, 35, 0};
+
+struct HintCase {
+    const char* name;
+    pc::ScreenMode mode;
+    Single infoLevel;
+    Single functionKeyCommand;
+    bool shown;
+};
+
+class MenuHintTest : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(MenuHintTest, MovingOntoGShowsTheGraphMenuOnlyAtLevelThreeInEightyColumns) {
+    const HintCase& c = GetParam();
+    test::ScriptedMachine rig(c.mode);
+    SharedState& s = *rig.state;
+    s.infoLevel = c.infoLevel;
+    s.settingNumbers[number_setting::kFunctionKeyCommand] = c.functionKeyCommand;
+    s.promptTexts[8] = "[Graph] Line Area";
+    s.promptTexts[9] = " Value Grid";
+    MenuLine menu(rig.machine, s);
+
+    for (int i = 0; i < 3; ++i) rig.frontEnd.press(kRight);  // A, D, F, G
+    rig.frontEnd.press(pc::Key::character(pc::kEnter));
+    EXPECT_EQ(menu.ask(kMain).key, "G");
+
+    EXPECT_EQ(rig.row(25), c.shown ? "[Graph] Line Area Value Grid" : "");
+    EXPECT_EQ(s.settingNumbers[number_setting::kHighlightColumn], 19) << "G stands in column 19";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, MenuHintTest,
+    ::testing::Values(HintCase{"LevelThree", pc::ScreenMode::kEga640, 3, 0, true},
+                      HintCase{"LevelTwo", pc::ScreenMode::kEga640, 2, 0, false},
+                      HintCase{"FunctionKeyCommandRunning", pc::ScreenMode::kEga640, 3, 1, false},
+                      HintCase{"FortyColumns", pc::ScreenMode::kCga320, 3, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MenuHintStartTest, APendingHintIsShownAtTheStartAndThenCleared) {
+    test::ScriptedMachine rig;
+    SharedState& s = *rig.state;
+    s.infoLevel = 3;
+    s.settingNumbers[number_setting::kHintPending] = 1;
+    s.promptTexts[2] = "[Alter] Colour";
+    s.promptTexts[3] = " Zoom";
+    s.promptTexts[4] = " Draw Heading";
+    MenuLine menu(rig.machine, s);
+
+    rig.frontEnd.act([&](pc::Machine&) { EXPECT_EQ(rig.row(25), "[Alter] Colour Zoom"); });
+    rig.frontEnd.press(kRight);
+    rig.frontEnd.press(pc::Key::character(pc::kEnter));
+    EXPECT_EQ(menu.ask(kMain).key, "D");
+
+    EXPECT_EQ(rig.row(25), "[Draw] Draw Heading");
+    EXPECT_EQ(s.settingNumbers[number_setting::kHintPending], 0);
+}
+
+}  // namespace
+}  // namespace kv
