@@ -21,7 +21,7 @@ namespace kv::frontend {
 
 struct WindowSettings {
     pc::ScreenMode screen = pc::ScreenMode::kEga640;  // decides the starting size
-    int scale = 0;                                    // see startingWindowSize
+    int scale = 0;                                    // see startingWindow
     std::filesystem::path directory = ".";            // where F12 writes its screenshots
     std::vector<ScriptEvent> script;                  // typed before the keyboard takes over
 };

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "pc/machine/machine.h"
-#include "tests/support/scratch_folder.h"
 #include "tests/support/fake_front_end.h"
+#include "tests/support/scratch_folder.h"
 
 namespace kv {
 
@@ -104,6 +104,8 @@ inline const pc::Key kLeft = pc::Key::extended(pc::scan::kLeft);
 inline const pc::Key kRight = pc::Key::extended(pc::scan::kRight);
 inline const pc::Key kHome = pc::Key::extended(pc::scan::kHome);
 inline const pc::Key kEnd = pc::Key::extended(pc::scan::kEnd);
+inline const pc::Key kPgUp = pc::Key::extended(pc::scan::kPgUp);
+inline const pc::Key kPgDn = pc::Key::extended(pc::scan::kPgDn);
 inline const pc::Key kEnterKey = pc::Key::character(pc::kEnter);
 inline const pc::Key kEscKey = pc::Key::character(pc::kEsc);
 inline const pc::Key kSpace = pc::Key::character(' ');
