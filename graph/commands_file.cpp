@@ -8,7 +8,7 @@
 #include "graph/menu_columns.h"
 #include "graph/program_switch.h"
 #include "graph/prompt_question.h"
-#include "shared/menu/menu_hint.h"
+#include "pc/text/text_screen.h"
 
 namespace kv {
 
@@ -53,7 +53,7 @@ void appendOrEdit(GraphSession& graph, bool edit) {
 // File M: the macro's name, chosen from the listing of the macro files with an arrow key.
 void runMacroCommand(GraphSession& graph) {
     const SharedState& s = graph.state;
-    writeWholeRow(graph.machine.text, pc::TextScreen::kRows, s.promptTexts[kMacroListHint]);
+    graph.machine.text.writeRow(pc::TextScreen::kRows, s.promptTexts[kMacroListHint]);
     const std::string prompt =
         "[Macro] Enter name [" + s.settingTexts[text_setting::kLastMacroName] + "]:";
     graph_action::startMacro(graph, askName(graph, prompt, "KVM"));

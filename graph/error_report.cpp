@@ -3,7 +3,7 @@
 #include <string>
 
 #include "graph/graph_screen.h"
-#include "shared/menu/menu_hint.h"
+#include "pc/text/text_screen.h"
 #include "shared/program/tones.h"
 
 namespace kv {
@@ -29,9 +29,9 @@ void showErrorReport(GraphSession& graph, std::string_view message) {
     }
     sound(machine, tones::kErrorReport);
     showKeyLine(graph, false);
-    writeWholeRow(machine.text, pc::TextScreen::kRows, message);
+    machine.text.writeRow(pc::TextScreen::kRows, message);
     machine.readKey();
-    writeWholeRow(machine.text, pc::TextScreen::kRows, {});
+    machine.text.writeRow(pc::TextScreen::kRows, {});
     showKeyLine(graph, s.infoLevel == 1);
 }
 

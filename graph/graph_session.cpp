@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graph/group_commands.h"
+#include "graph/prompt_question.h"
 
 namespace kv {
 
@@ -10,7 +11,7 @@ GraphSession::GraphSession(pc::Machine& machine, SharedState& state, ProgramHost
     : machine(machine),
       state(state),
       host(host),
-      menu(machine, state),
+      menu(machine, state, [&state](std::uint8_t letter) { return groupMenuHint(state, letter); }),
       frame(newGraphFrame(state)),
       dataFiles{machine.files},
       saveMemories(saveDataCommand) {}

@@ -2,7 +2,7 @@
 
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
-#include "shared/menu/menu_hint.h"
+#include "pc/text/text_screen.h"
 
 namespace kv {
 
@@ -15,8 +15,7 @@ constexpr int kNoDataMessage = 35;
 void showNoData(GraphSession& graph) {
     clearStatusRow(graph);
     beep(graph);
-    writeWholeRow(graph.machine.text, pc::TextScreen::kRows,
-                  graph.state.promptTexts[kNoDataMessage]);
+    graph.machine.text.writeRow(pc::TextScreen::kRows, graph.state.promptTexts[kNoDataMessage]);
     readKey(graph);
     restoreStatusRow(graph);
     clearPromptLine(graph);

@@ -33,7 +33,7 @@ bool missing(const pc::DosFileSystem& files, const std::string& file) {
 
 void reportMissing(pc::Machine& machine, const std::string& file, const KeySource& keys) {
     const PictureCopy picture(machine.display);
-    showRow(machine.text, kPromptRow, file + " not found. Press <Ent>");
+    machine.text.writeRow(kPromptRow, file + " not found. Press <Ent>");
     nextKey(machine, keys);
     picture.restore(machine.display);
 }
@@ -78,7 +78,7 @@ bool loadPicture(pc::Machine& machine, const SharedState& state, PictureType typ
         wantsOtherResolution(machine.display.mode(), name.resolutionLetter)) {
         hooks.changeResolution();
     }
-    showText(machine.text, kPromptRow, 1, " Loading " + name.file);
+    machine.text.putText(kPromptRow, 1, " Loading " + name.file);
     sound(machine, tones::kAcknowledge);
     loadPictureFile(machine.files, name.file, machine.display);
     return true;
