@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "graph/group_commands.h"
 #include "graph/prompt_question.h"
 
 namespace kv {
@@ -13,8 +12,7 @@ GraphSession::GraphSession(pc::Machine& machine, SharedState& state, ProgramHost
       host(host),
       menu(machine, state, [&state](std::uint8_t letter) { return groupMenuHint(state, letter); }),
       frame(newGraphFrame(state)),
-      dataFiles{machine.files},
-      saveMemories(saveDataCommand) {}
+      dataFiles{machine.files} {}
 
 int GraphSession::yMemoryNumber() const {
     const auto number =

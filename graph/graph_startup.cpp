@@ -5,6 +5,7 @@
 #include "graph/error_report.h"
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
+#include "graph/group_commands.h"
 #include "graph/macro_wiring.h"
 #include "graph/settings_copies.h"
 #include "shared/program/settings_file.h"
@@ -115,6 +116,7 @@ void finishStart(GraphSession& graph) {
 
 bool startGraph(GraphSession& graph) {
     graph.macro = std::make_unique<PlayingMacroHooks>();
+    graph.saveMemories = saveDataCommand;
     graph.screenBuffer.assign(kScreenBufferBytes, 0);
     graph.versionText = "V2.9  8-March-1990";
     takeWorkingCopies(graph);
