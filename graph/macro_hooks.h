@@ -25,6 +25,8 @@ public:
     virtual std::optional<std::string> key(GraphSession&, const Ask& ask) { return ask(); }
     // Read line: a whole typed answer, as `read` returns it.  Nothing as for key.
     virtual std::optional<std::string> line(GraphSession&, const Ask& read) { return read(); }
+    // An error was reported to the user.
+    virtual void errorReported(GraphSession&) {}
 };
 
 }  // namespace kv

@@ -54,6 +54,8 @@ std::optional<std::string> PlayingMacroHooks::line(GraphSession& graph, const As
     return macroAwareLine(graph.machine, graph.state, read);
 }
 
+void PlayingMacroHooks::errorReported(GraphSession& graph) { endMacroAtError(graph.state); }
+
 void withMacroDialogue(GraphSession& graph,
                        const std::function<void(const MacroDialogue& dialogue)>& command) {
     bool abandoned = false;

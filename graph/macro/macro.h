@@ -38,6 +38,11 @@ std::optional<std::string> macroAwareKey(pc::Machine& machine, SharedState& stat
 std::optional<std::string> macroAwareLine(pc::Machine& machine, SharedState& state,
                                           const std::function<std::string()>& read);
 
+// An error was reported: a playing macro ends there, as at the end of its text, so that it
+// cannot go on with commands that count on what failed (saving a file that did not load).
+// A recording goes on.
+void endMacroAtError(SharedState& state);
+
 // --- Recording ------------------------------------------------------------------------------
 
 // Appends one key the user gave to the recording (nothing happens when none is recorded).

@@ -135,6 +135,10 @@ void endMacro(SharedState& state) {
     state.macroPosition = 0;
 }
 
+void endMacroAtError(SharedState& state) {
+    if (macroPlays(state)) endMacro(state);
+}
+
 void stopPlaying(SharedState& state) {
     if (!macroPlays(state)) return;
     state.macroPlaying = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/graph/graph_rig.h"
 #include "tests/suite/whole_program/run_kelvantor.h"
@@ -27,6 +29,11 @@ protected:
         std::vector<std::string> arguments{"--screenshot", (folder / "screen.png").string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return runHeadless(folder.path(), folder / "keys.txt", arguments);
+    }
+
+    static std::string readFixture(std::string_view name) {
+        std::ifstream file(std::filesystem::path(KV_FIXTURES) / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
     static std::string firstRow(const test::TempFolder& folder) {
@@ -70,6 +77,19 @@ TEST_F(GraphMacroRun, PlayingARecordedSessionLeavesTheScreenAndFilesOfTypingIt) 
                     typed.read(plane).substr(0, kAboveStatusRow))
             << plane << " differs";
     }
+}
+
+TEST_F(GraphMacroRun, AMacroStopsAtAFileItCannotLoadAndSavesNothingOverTheOldFile) {
+    test::TempFolder folder;
+    const std::string sales = readFixture("SALES.KVD");
+    folder.write("SALES.KVD", sales);
+    folder.write("BAD.KVM", "FL;NOPE;FS;SALES;\r\n");
+
+    const ProcessResult result = run(folder, "{Enter}", {"--macro", "BAD"});
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(folder.read("SALES.KVD"), sales);
+    EXPECT_TRUE(test::showsMainPrompt(firstRow(folder))) << firstRow(folder);
 }
 
 }  // namespace
