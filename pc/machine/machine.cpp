@@ -33,7 +33,13 @@ Key Machine::readKey() {
     }
 }
 
-std::string Machine::readLine(std::size_t maxLength) {
+std::string Machine::readLine(std::size_t maxLength) { return *readLineUntil(maxLength, false); }
+
+std::optional<std::string> Machine::readLineOrEsc(std::size_t maxLength) {
+    return readLineUntil(maxLength, true);
+}
+
+std::optional<std::string> Machine::readLineUntil(std::size_t maxLength, bool escLeaves) {
     std::string line;
     // A character printed into the last column leaves the cursor on it until the next one
     // wraps, so the last echoed character is either under the cursor or just before it.
@@ -41,6 +47,7 @@ std::string Machine::readLine(std::size_t maxLength) {
     for (;;) {
         const Key key = readKey();
         if (key.code == kEnter) return line;
+        if (key.code == kEsc && escLeaves) return std::nullopt;
         if (key.code == kBackspace) {
             if (!line.empty()) {
                 line.pop_back();

@@ -47,12 +47,15 @@ public:
     // kept (up to `maxLength`), Backspace takes the last one back, Enter ends.  Other keys
     // are ignored.  The cursor is left after the text.
     std::string readLine(std::size_t maxLength = 254);
+    // The same, except that Esc leaves the line: nothing comes back.
+    std::optional<std::string> readLineOrEsc(std::size_t maxLength = 254);
 
     void tone(double frequency, double ticks);
     void wait(double seconds);
     ClockReading now() const { return frontEnd_.now(); }
 
 private:
+    std::optional<std::string> readLineUntil(std::size_t maxLength, bool escLeaves);
     // Blanks the cell of the last character readLine echoed (under the cursor, or the one
     // before it) and moves the cursor there.
     void eraseLastEcho(bool underCursor);

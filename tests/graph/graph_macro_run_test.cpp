@@ -92,5 +92,15 @@ TEST_F(GraphMacroRun, AMacroStopsAtAFileItCannotLoadAndSavesNothingOverTheOldFil
     EXPECT_TRUE(test::showsMainPrompt(firstRow(folder))) << firstRow(folder);
 }
 
+TEST_F(GraphMacroRun, EscInTheListingOfAStoppedRecordingKeepsTheLastMacrosFile) {
+    test::TempFolder folder;
+    folder.write("M1.KVM", "V0\r\n");
+
+    const ProcessResult result = run(folder, "FMM1{Enter}RCVxR{Down}{Esc}{Esc}{Enter}");
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(folder.read("M1.KVM"), "V0\r\n");
+}
+
 }  // namespace
 }  // namespace kv
