@@ -66,7 +66,7 @@ std::optional<MacroItem> askUser(pc::Machine& machine, SharedState& s, const Mac
 // The keyboard is looked at between two items: Esc stops the macro, a blank pauses it.
 // Returns false when the macro has stopped.
 bool userLetsMacroGoOn(pc::Machine& machine, SharedState& s) {
-    const std::optional<pc::Key> key = machine.pollKey();
+    const std::optional<pc::Key> key = machine.pollBreakKey();
     if (!key || key->isExtended()) return true;
     if (key->code == pc::kEsc) {
         endMacro(s);

@@ -26,6 +26,11 @@ std::optional<Key> Machine::pollKey() {
     return keyboard.poll();
 }
 
+std::optional<Key> Machine::pollBreakKey() {
+    frontEnd_.offerBreakKey(*this);
+    return keyboard.poll();
+}
+
 Key Machine::readKey() {
     for (;;) {
         if (const std::optional<Key> key = keyboard.poll()) return *key;

@@ -41,6 +41,9 @@ public:
 
     // Looks for a key without waiting (the old INKEY$).
     std::optional<Key> pollKey();
+    // The same where Esc or a blank breaks into a playing macro, so the front end may offer
+    // one of those (FrontEnd::offerBreakKey).
+    std::optional<Key> pollBreakKey();
     // Waits for a key, idling while there is none.
     Key readKey();
     // Reads a line at the cursor with echo in the text colour: printable keys are shown and

@@ -102,5 +102,32 @@ TEST_F(GraphMacroRun, EscInTheListingOfAStoppedRecordingKeepsTheLastMacrosFile) 
     EXPECT_EQ(folder.read("M1.KVM"), "V0\r\n");
 }
 
+// A macro that starts itself or jumps back to its start never waits for the user, yet Esc in
+// the script stops it, as Esc typed while a macro plays does.  The time limit only keeps a
+// failure of this test from hanging the run.
+TEST_F(GraphMacroRun, EscInTheScriptStopsAMacroThatNeverWaits) {
+    for (const char* macro : {"FM;SELF;", "J;0;"}) {
+        test::TempFolder folder;
+        folder.write("SELF.KVM", std::string(macro) + "\r\n");
+
+        const ProcessResult result =
+            run(folder, "{Esc}", {"--macro", "SELF", "--time-limit", "60"});
+
+        ASSERT_EQ(result.status, 0) << macro << ": " << result.err;
+        EXPECT_TRUE(test::showsMainPrompt(firstRow(folder))) << macro << ": " << firstRow(folder);
+    }
+}
+
+TEST_F(GraphMacroRun, ARunThatNeverWaitsEndsAtItsTimeLimitWithStatus3) {
+    test::TempFolder folder;
+    folder.write("SELF.KVM", "FM;SELF;\r\n");
+
+    const ProcessResult result = run(folder, "", {"--macro", "SELF", "--time-limit", "1"});
+
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "kelvantor: time limit of 1 seconds reached\n");
+    EXPECT_TRUE(std::filesystem::exists(folder / "screen.txt")) << "the outputs are written";
+}
+
 }  // namespace
 }  // namespace kv
