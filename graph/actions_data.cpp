@@ -31,6 +31,7 @@ void finishRead(GraphSession& graph, const LoadReport& report) {
     text.locate(1, 1);
     text.print(report.shownName);
     if (report.error) {
+        graph.macro->errorReported(graph);
         text.locate(1, 1);
         text.print(report.error->text());
         graph.machine.readKey();

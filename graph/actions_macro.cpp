@@ -6,7 +6,7 @@
 
 namespace kv::graph_action {
 
-void startMacro(GraphSession& graph, const std::string& name) {
+void startMacro(GraphSession& graph, const std::optional<std::string>& name) {
     withMacroDialogue(graph, [&](const MacroDialogue& dialogue) {
         runMacro(graph.machine, graph.state, dialogue, name);
     });

@@ -22,6 +22,7 @@ std::string messageFor(const pc::DosError& error) {
 
 void showErrorReport(GraphSession& graph, std::string_view message) {
     pc::Machine& machine = graph.machine;
+    graph.macro->errorReported(graph);
     const SharedState& s = graph.state;
     if (s.egaAdapter != 1) {
         machine.display.setMode(s.textColumns == 40 ? pc::ScreenMode::kCga320

@@ -19,8 +19,9 @@ PictureCommandHooks pictureHooks(GraphSession& graph) {
     PictureCommandHooks hooks;
     hooks.readName = [&graph](const std::string& typed) {
         bool selectorWanted = false;
-        std::string text = readLineWith(graph, [&] {
+        std::string text = readLineWith(graph, [&]() -> std::optional<std::string> {
             NameLine line = readNameLine(graph.machine, typed);
+            if (line.left) return std::nullopt;
             selectorWanted = line.selectorWanted;
             return line.text;
         });

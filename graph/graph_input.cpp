@@ -15,12 +15,15 @@ namespace {
 
 constexpr int kFileNamePrompt = 34;
 
-// The answer the keyboard gives to a name prompt, with the file selector behind an arrow key.
-std::string typedName(GraphSession& graph, std::string_view prompt, std::string_view extension) {
+// The answer the keyboard gives to a name prompt, with the file selector behind an arrow key;
+// nothing when the user left with Esc.
+std::optional<std::string> typedName(GraphSession& graph, std::string_view prompt,
+                                     std::string_view extension, SelectorEsc selectorEsc) {
     pc::Machine& machine = graph.machine;
     std::string typed;
     for (;;) {
         const NameLine line = readNameLine(machine, typed);
+        if (line.left) return std::nullopt;
         typed = line.text;
         if (!line.selectorWanted) return typed;
         const PictureCopy picture(machine.display);
@@ -29,6 +32,7 @@ std::string typedName(GraphSession& graph, std::string_view prompt, std::string_
         picture.restore(machine.display);
         if (selection.kind == FileSelection::Kind::kFile) return selection.field;
         if (selection.kind == FileSelection::Kind::kMemory) return typed;
+        if (selectorEsc == SelectorEsc::kLeavesCommand) return std::nullopt;
         showOnPromptLine(graph, prompt);
         machine.text.print(typed);
     }
@@ -53,10 +57,10 @@ std::string readKey(GraphSession& graph, const MenuQuestion& question) {
 std::string readKey(GraphSession& graph) { return readKey(graph, MenuQuestion{}); }
 
 std::string readLine(GraphSession& graph) {
-    return readLineWith(graph, [&] { return graph.machine.readLine(); });
+    return readLineWith(graph, [&] { return graph.machine.readLineOrEsc(); });
 }
 
-std::string readLineWith(GraphSession& graph, const MacroHooks::Ask& read) {
+std::string readLineWith(GraphSession& graph, const MacroHooks::ReadLine& read) {
     const std::optional<std::string> line = graph.macro->line(graph, read);
     if (!line) throw CommandAbandoned{};
     return *line;
@@ -76,9 +80,10 @@ std::string askFileName(GraphSession& graph, std::string_view title, std::string
     return askName(graph, graph.state.promptTexts[kFileNamePrompt] + std::string(title), extension);
 }
 
-std::string askName(GraphSession& graph, std::string_view prompt, std::string_view extension) {
+std::string askName(GraphSession& graph, std::string_view prompt, std::string_view extension,
+                    SelectorEsc selectorEsc) {
     showOnPromptLine(graph, prompt);
-    return readLineWith(graph, [&] { return typedName(graph, prompt, extension); });
+    return readLineWith(graph, [&] { return typedName(graph, prompt, extension, selectorEsc); });
 }
 
 std::string upperCase(std::string_view text) {

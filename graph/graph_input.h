@@ -28,14 +28,22 @@ std::string readKey(GraphSession& graph, const MenuQuestion& question);
 // One key for a prompt the caller has shown.
 std::string readKey(GraphSession& graph);
 
-// "Read line": a whole answer typed at the cursor, with echo.
+// "Read line": a whole answer typed at the cursor, with echo.  Esc there abandons the
+// command, as at every question.
 std::string readLine(GraphSession& graph);
-// A line answer that `read` takes from the user, through the macro as readLine's is.
-std::string readLineWith(GraphSession& graph, const MacroHooks::Ask& read);
+// A line answer that `read` takes from the user, through the macro as readLine's is; `read`
+// gives nothing when the user left the line with Esc, which abandons the command.
+std::string readLineWith(GraphSession& graph, const MacroHooks::ReadLine& read);
 
 // A prompt on the cleared prompt line, then one key or a line.
 std::string askKey(GraphSession& graph, std::string_view prompt);
 std::string askLine(GraphSession& graph, std::string_view prompt);
+
+// What Esc in the file selector of a name prompt does.
+enum class SelectorEsc {
+    kBackToPrompt,   // back to the prompt with the text typed so far
+    kLeavesCommand,  // the command is abandoned, as by Esc at the prompt
+};
 
 // "Ask for a file name": prompt-table entry 34 and the command's title ("[Load]") on the
 // cleared prompt line, then the name typed.  An arrow key there opens the file selector over
@@ -44,7 +52,8 @@ std::string askLine(GraphSession& graph, std::string_view prompt);
 // the prompt with the text typed so far.
 std::string askFileName(GraphSession& graph, std::string_view title, std::string_view extension);
 // The same with a prompt of the command's own in place of entry 34 and the title.
-std::string askName(GraphSession& graph, std::string_view prompt, std::string_view extension);
+std::string askName(GraphSession& graph, std::string_view prompt, std::string_view extension,
+                    SelectorEsc selectorEsc = SelectorEsc::kBackToPrompt);
 
 // The key an answer starts with, or 0 for an empty answer (a macro can give one).
 inline char keyOf(std::string_view answer) { return answer.empty() ? '\0' : answer.front(); }

@@ -17,14 +17,19 @@ struct GraphSession;
 class MacroHooks {
 public:
     using Ask = std::function<std::string()>;
+    // A line the user types; nothing when the user left it with Esc.
+    using ReadLine = std::function<std::optional<std::string>()>;
 
     virtual ~MacroHooks() = default;
 
     // Read key: one key, upper-cased, "\r" for Enter, as `ask` returns it.  Nothing means the
     // macro has ended or the user stopped it: the command is abandoned.
     virtual std::optional<std::string> key(GraphSession&, const Ask& ask) { return ask(); }
-    // Read line: a whole typed answer, as `read` returns it.  Nothing as for key.
-    virtual std::optional<std::string> line(GraphSession&, const Ask& read) { return read(); }
+    // Read line: a whole typed answer, as `read` returns it.  Nothing as for key, and when
+    // the user left the line with Esc.
+    virtual std::optional<std::string> line(GraphSession&, const ReadLine& read) { return read(); }
+    // An error was reported to the user.
+    virtual void errorReported(GraphSession&) {}
 };
 
 }  // namespace kv

@@ -36,7 +36,9 @@ MacroDialogue dialogueOf(GraphSession& graph, bool& abandoned) {
         graph.machine.text.print(text);
     };
     d.fileName = [&graph, &abandoned](std::string_view prompt) {
-        return answerOrNothing(abandoned, [&] { return askName(graph, prompt, kMacroExtension); });
+        return answerOrNothing(abandoned, [&] {
+            return askName(graph, prompt, kMacroExtension, SelectorEsc::kLeavesCommand);
+        });
     };
     d.restoreScreen = [&graph] { restoreScreen(graph); };
     d.resetGraph = [&graph] { resetGraphState(graph); };
@@ -50,9 +52,11 @@ std::optional<std::string> PlayingMacroHooks::key(GraphSession& graph, const Ask
     return macroAwareKey(graph.machine, graph.state, ask);
 }
 
-std::optional<std::string> PlayingMacroHooks::line(GraphSession& graph, const Ask& read) {
+std::optional<std::string> PlayingMacroHooks::line(GraphSession& graph, const ReadLine& read) {
     return macroAwareLine(graph.machine, graph.state, read);
 }
+
+void PlayingMacroHooks::errorReported(GraphSession& graph) { endMacroAtError(graph.state); }
 
 void withMacroDialogue(GraphSession& graph,
                        const std::function<void(const MacroDialogue& dialogue)>& command) {

@@ -15,7 +15,9 @@ namespace kv {
 class PlayingMacroHooks : public MacroHooks {
 public:
     std::optional<std::string> key(GraphSession& graph, const Ask& ask) override;
-    std::optional<std::string> line(GraphSession& graph, const Ask& read) override;
+    std::optional<std::string> line(GraphSession& graph, const ReadLine& read) override;
+    // A playing macro ends at an error: what comes after it counted on what failed.
+    void errorReported(GraphSession& graph) override;
 };
 
 // Runs a command of the macro library with the dialogue made of the program's own readers,

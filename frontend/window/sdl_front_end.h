@@ -10,7 +10,6 @@
 
 #include "frontend/common/key_script.h"
 #include "frontend/common/script_typist.h"
-#include "frontend/window/host_keys.h"
 #include "frontend/window/key_translator.h"
 #include "frontend/window/screen_view.h"
 #include "frontend/window/speaker_output.h"

@@ -26,6 +26,11 @@ std::optional<Key> Machine::pollKey() {
     return keyboard.poll();
 }
 
+std::optional<Key> Machine::pollBreakKey() {
+    frontEnd_.offerBreakKey(*this);
+    return keyboard.poll();
+}
+
 Key Machine::readKey() {
     for (;;) {
         if (const std::optional<Key> key = keyboard.poll()) return *key;
@@ -33,7 +38,13 @@ Key Machine::readKey() {
     }
 }
 
-std::string Machine::readLine(std::size_t maxLength) {
+std::string Machine::readLine(std::size_t maxLength) { return *readLineUntil(maxLength, false); }
+
+std::optional<std::string> Machine::readLineOrEsc(std::size_t maxLength) {
+    return readLineUntil(maxLength, true);
+}
+
+std::optional<std::string> Machine::readLineUntil(std::size_t maxLength, bool escLeaves) {
     std::string line;
     // A character printed into the last column leaves the cursor on it until the next one
     // wraps, so the last echoed character is either under the cursor or just before it.
@@ -41,6 +52,7 @@ std::string Machine::readLine(std::size_t maxLength) {
     for (;;) {
         const Key key = readKey();
         if (key.code == kEnter) return line;
+        if (key.code == kEsc && escLeaves) return std::nullopt;
         if (key.code == kBackspace) {
             if (!line.empty()) {
                 line.pop_back();

@@ -41,18 +41,24 @@ public:
 
     // Looks for a key without waiting (the old INKEY$).
     std::optional<Key> pollKey();
+    // The same where Esc or a blank breaks into a playing macro, so the front end may offer
+    // one of those (FrontEnd::offerBreakKey).
+    std::optional<Key> pollBreakKey();
     // Waits for a key, idling while there is none.
     Key readKey();
     // Reads a line at the cursor with echo in the text colour: printable keys are shown and
     // kept (up to `maxLength`), Backspace takes the last one back, Enter ends.  Other keys
     // are ignored.  The cursor is left after the text.
     std::string readLine(std::size_t maxLength = 254);
+    // The same, except that Esc leaves the line: nothing comes back.
+    std::optional<std::string> readLineOrEsc(std::size_t maxLength = 254);
 
     void tone(double frequency, double ticks);
     void wait(double seconds);
     ClockReading now() const { return frontEnd_.now(); }
 
 private:
+    std::optional<std::string> readLineUntil(std::size_t maxLength, bool escLeaves);
     // Blanks the cell of the last character readLine echoed (under the cursor, or the one
     // before it) and moves the cursor there.
     void eraseLastEcho(bool underCursor);

@@ -34,9 +34,15 @@ std::optional<std::string> macroAwareKey(pc::Machine& machine, SharedState& stat
 
 // Read line: while a macro plays, its next item (an answer, or one key; Enter is the empty
 // answer); otherwise `read` reads the line, appended to a recording as ";" line ";" CR LF.
-// Nothing means the macro has ended or the user stopped it.
+// Nothing means the macro has ended or the user stopped it, or that `read` gave nothing: the
+// user left the line with Esc, which drops a recording as Esc at a key does.
 std::optional<std::string> macroAwareLine(pc::Machine& machine, SharedState& state,
-                                          const std::function<std::string()>& read);
+                                          const std::function<std::optional<std::string>()>& read);
+
+// An error was reported: a playing macro ends there, as at the end of its text, so that it
+// cannot go on with commands that count on what failed (saving a file that did not load).
+// A recording goes on.
+void endMacroAtError(SharedState& state);
 
 // --- Recording ------------------------------------------------------------------------------
 

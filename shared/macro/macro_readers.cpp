@@ -36,14 +36,18 @@ std::optional<std::string> macroAwareKey(pc::Machine& machine, SharedState& stat
 }
 
 std::optional<std::string> macroAwareLine(pc::Machine& machine, SharedState& state,
-                                          const std::function<std::string()>& read) {
+                                          const std::function<std::optional<std::string>()>& read) {
     if (macroPlays(state)) {
         const std::optional<MacroItem> item = nextMacroItem(machine, state);
         if (!item) return std::nullopt;
         return answerOf(*item, "");
     }
-    std::string line = read();
-    recordLine(state, line);
+    std::optional<std::string> line = read();
+    if (!line) {
+        dropRecording(state);
+        return std::nullopt;
+    }
+    recordLine(state, *line);
     return line;
 }
 

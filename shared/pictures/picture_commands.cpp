@@ -47,8 +47,9 @@ PictureType graphPictureType(const pc::Display& display) {
     return display.mode() == pc::ScreenMode::kEga640 ? PictureType::kEgaColour : PictureType::kCga;
 }
 
-PictureName askGraphPictureName(pc::Machine& machine, SharedState& state, PictureType type,
-                                const std::string& heading, const PictureCommandHooks& hooks) {
+std::optional<PictureName> askGraphPictureName(pc::Machine& machine, SharedState& state,
+                                               PictureType type, const std::string& heading,
+                                               const PictureCommandHooks& hooks) {
     const PictureNamePrompt prompt{heading, std::string(extensionOf(type)), state.dataDrive};
     return askPictureName(machine, prompt, state.pictureFileName, hooks.readName, hooks.keys);
 }
@@ -86,14 +87,16 @@ bool loadPicture(pc::Machine& machine, const SharedState& state, PictureType typ
 
 void saveScreenPicture(pc::Machine& machine, SharedState& state, const PictureCommandHooks& hooks) {
     const PictureType type = graphPictureType(machine.display);
-    const PictureName name = askGraphPictureName(machine, state, type, "[SScr] [Save]", hooks);
-    savePicture(machine, state, type, name);
+    const std::optional<PictureName> name =
+        askGraphPictureName(machine, state, type, "[SScr] [Save]", hooks);
+    if (name) savePicture(machine, state, type, *name);
 }
 
 void loadScreenPicture(pc::Machine& machine, SharedState& state, const PictureCommandHooks& hooks) {
     const PictureType type = graphPictureType(machine.display);
-    const PictureName name = askGraphPictureName(machine, state, type, "[LScr] [Load]", hooks);
-    loadPicture(machine, state, type, name, hooks);
+    const std::optional<PictureName> name =
+        askGraphPictureName(machine, state, type, "[LScr] [Load]", hooks);
+    if (name) loadPicture(machine, state, type, *name, hooks);
 }
 
 }  // namespace kv

@@ -35,10 +35,11 @@ PictureName resolvePictureName(std::string_view typed, std::string_view defaultN
                                std::string_view path, std::string_view extension);
 
 // One answer at the name prompt: the text typed, and whether the user ended it with an arrow
-// key to pick the file from a listing instead.
+// key to pick the file from a listing instead, or left the prompt with Esc.
 struct NameLine {
     std::string text;
     bool selectorWanted = false;
+    bool left = false;
 };
 
 // Reads the answer at the cursor, going on from the text `typed` (already shown there).  A
@@ -46,8 +47,8 @@ struct NameLine {
 using NameLineReader = std::function<NameLine(const std::string& typed)>;
 
 // The keyboard's reader: printable keys are echoed and kept (up to 64 characters),
-// Backspace takes the last one back, Enter ends, an arrow key ends asking for the listing.
-// Other keys are ignored.
+// Backspace takes the last one back, Enter ends, an arrow key ends asking for the listing,
+// Esc leaves.  Other keys are ignored.
 NameLine readNameLine(pc::Machine& machine, const std::string& typed, const KeySource& keys = {});
 
 struct PictureNamePrompt {
@@ -63,9 +64,11 @@ struct PictureNamePrompt {
 // back to the prompt with the text typed.  The picture the prompt and the listing drew over
 // is put back before the call returns, so what is saved is the picture the user saw.
 // `defaultName` is updated as resolvePictureName says.  An empty reader reads the keyboard
-// (readNameLine); the selector takes its keys from `keys`.
-PictureName askPictureName(pc::Machine& machine, const PictureNamePrompt& prompt,
-                           std::string& defaultName, const NameLineReader& readLine = {},
-                           const KeySource& keys = {});
+// (readNameLine); the selector takes its keys from `keys`.  Nothing when the user left the
+// prompt with Esc.
+std::optional<PictureName> askPictureName(pc::Machine& machine, const PictureNamePrompt& prompt,
+                                          std::string& defaultName,
+                                          const NameLineReader& readLine = {},
+                                          const KeySource& keys = {});
 
 }  // namespace kv

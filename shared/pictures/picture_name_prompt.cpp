@@ -70,6 +70,7 @@ NameLine readNameLine(pc::Machine& machine, const std::string& typed, const KeyS
         const pc::Key key = nextKey(machine, keys);
         if (key.code == pc::kEnter) return {line, false};
         if (isArrow(key)) return {line, true};
+        if (key.code == pc::kEsc) return {line, false, true};
         if (key.code == pc::kBackspace) {
             if (!line.empty()) {
                 line.pop_back();
@@ -82,14 +83,18 @@ NameLine readNameLine(pc::Machine& machine, const std::string& typed, const KeyS
     }
 }
 
-PictureName askPictureName(pc::Machine& machine, const PictureNamePrompt& prompt,
-                           std::string& defaultName, const NameLineReader& readLine,
-                           const KeySource& keys) {
+std::optional<PictureName> askPictureName(pc::Machine& machine, const PictureNamePrompt& prompt,
+                                          std::string& defaultName, const NameLineReader& readLine,
+                                          const KeySource& keys) {
     const PictureCopy picture(machine.display);
     std::string typed;
     for (;;) {
         showPrompt(machine.text, prompt, defaultName, typed);
         const NameLine line = readLine ? readLine(typed) : readNameLine(machine, typed, keys);
+        if (line.left) {
+            picture.restore(machine.display);
+            return std::nullopt;
+        }
         typed = line.text;
         if (!line.selectorWanted) break;
         const FileSelection selection =

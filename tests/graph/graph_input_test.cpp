@@ -34,7 +34,7 @@ public:
         if (answer) keysSeen.push_back(*answer);
         return answer;
     }
-    std::optional<std::string> line(GraphSession&, const Ask& read) override {
+    std::optional<std::string> line(GraphSession&, const ReadLine& read) override {
         std::optional<std::string> answer = play(lines, read);
         if (answer) linesSeen.push_back(*answer);
         return answer;
@@ -43,8 +43,9 @@ public:
 private:
     std::size_t keysAsked = 0;
 
+    template <class Read>
     static std::optional<std::string> play(std::deque<std::optional<std::string>>& script,
-                                           const Ask& ask) {
+                                           const Read& ask) {
         if (script.empty()) return ask();
         std::optional<std::string> next = script.front();
         script.pop_front();
@@ -174,6 +175,34 @@ TEST_F(FileNamePromptTest, AMemoryNameIsTakenWithoutAListing) {
     g.frontEnd.press(pc::Key::extended(pc::scan::kDown));
 
     EXPECT_EQ(ask(), "3");
+}
+
+// Esc at a typed-line prompt leaves its command, whichever reader the prompt has: nothing is
+// written, a recording is dropped, and the loop goes on with the next key.
+TEST(GraphInputTest, EscAtATypedLineLeavesTheCommand) {
+    struct Case {
+        const char* keys;
+        const char* notWritten;  // nullptr: the command writes no file
+    };
+    for (const Case c : {Case{"FSNEW", "NEW.KVD"}, Case{"=SPIC", "PIC.GEB"},
+                         Case{"=F\\DATA", nullptr}, Case{"RCFSNEW", "NEW.KVD"}}) {
+        StartedGraph g;
+        g.start();
+        const std::string drive = g.state->dataDrive;
+        g.frontEnd.type(c.keys);
+        g.frontEnd.press(pc::Key::character(pc::kEsc));
+        g.frontEnd.type("V");
+
+        EXPECT_FALSE(g.runLoop());
+
+        EXPECT_EQ(g.row(1), "V2.9  8-March-1990 <Ent>") << c.keys;
+        if (c.notWritten) {
+            EXPECT_FALSE(std::filesystem::exists(g.folder / c.notWritten)) << c.keys;
+        }
+        EXPECT_EQ(g.state->dataDrive, drive) << c.keys;
+        EXPECT_EQ(g.state->settingNumbers[number_setting::kMacroRecording], 0) << c.keys;
+        EXPECT_EQ(g.state->macroText, "") << c.keys;
+    }
 }
 
 TEST(GraphDefaultDriveTest, TheKeyTypedSetsTheDrive) {

@@ -62,7 +62,7 @@ protected:
     void typeText(std::string_view text) { frontEnd.type(text); }
 
     PictureName ask(pc::Machine& machine, const NameLineReader& reader = {}) {
-        return askPictureName(machine, {"[Load]", "KVP", "B:"}, defaultName, reader);
+        return askPictureName(machine, {"[Load]", "KVP", "B:"}, defaultName, reader).value();
     }
 
     // A picture over the prompt rows, to show that the prompt gives it back.
