@@ -82,13 +82,12 @@ void showVersion(GraphSession& graph) {
 }  // namespace
 
 void runCommandLoop(GraphSession& graph) {
-    for (;;) {
+    const ErrorHandler errors = graphErrorHandler(graph);
+    for (bool ended = false; !ended;) {
         try {
-            if (runOneCommand(graph) == CommandResult::kEndProgram) return;
+            errors.runCommand([&] { ended = runOneCommand(graph) == CommandResult::kEndProgram; });
         } catch (const CommandAbandoned&) {
             abandonCommand(graph);
-        } catch (const pc::DosError& error) {
-            if (reportError(graph, error)) restoreScreen(graph);
         }
     }
 }

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
 
     kv::ProgramRegistry registry;
     kv::registerPrograms(registry);
+    if (auto missing = kv::missingFirstProgram(options, registry)) return usageError(*missing);
     const kv::SuiteStart start = [&](kv::pc::Machine& machine) {
         kv::startSuite(options, machine, registry);
     };

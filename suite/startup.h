@@ -1,10 +1,18 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "pc/machine/machine.h"
 #include "shared/program/program_host.h"
 #include "suite/options.h"
 
 namespace kv {
+// Why the run cannot start, as the user is told: "KVDRAW program not found" when the program
+// the options start with is not in this build; nothing when it is.
+std::optional<std::string> missingFirstProgram(const Options& options,
+                                               const ProgramRegistry& registry);
+// Starts the run.  A missing first program raises error 53 before anything is written.
 void startSuite(const Options& options, pc::Machine& machine, const ProgramRegistry& registry);
 void registerPrograms(ProgramRegistry& registry);
 }  // namespace kv
