@@ -5,7 +5,7 @@
 
 #include "shared/macro/macro_pause.h"
 #include "shared/macro/macro_playback.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 
