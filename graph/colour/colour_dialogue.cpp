@@ -2,6 +2,7 @@
 
 #include "graph/colour/colour_dialogue_steps.h"
 #include "graph/colour/colour_sample.h"
+#include "graph/colour/screen_colours.h"
 #include "pc/input/key.h"
 
 namespace kv {
@@ -48,7 +49,7 @@ void setMonochrome(pc::Machine& machine, SharedState& state) {
         state.egaForeground = 15;
         state.hiResColour = 15;
         state.egaBackground = 0;
-        machine.display.setEgaColours(15, 0);
+        showEgaScreenColours(machine, state);
     } else {
         state.maxColour = 3;
         state.palette320 = 1;

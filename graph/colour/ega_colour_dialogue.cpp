@@ -2,6 +2,7 @@
 
 #include "graph/colour/colour_dialogue_steps.h"
 #include "graph/colour/colour_number.h"
+#include "graph/colour/screen_colours.h"
 
 namespace kv::colour_dialogue {
 
@@ -68,8 +69,7 @@ void askEga(pc::Machine& machine, SharedState& state, const AnswerSource& answer
         default: state.maxColour = value; break;
     }
     if (first(target) == 'S' || first(target) == 'T') {
-        machine.display.setEgaColours(colourNumber(state.egaForeground),
-                                      colourNumber(state.egaBackground));
+        showEgaScreenColours(machine, state);
     }
 }
 

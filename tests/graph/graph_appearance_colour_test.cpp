@@ -1,0 +1,46 @@
+// The colours the graphing program draws in on EGA: the text foreground, the inside of the
+// frame and the colour columns and areas are filled with.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/graph/graph_rig.h"
+
+namespace kv {
+namespace {
+
+using test::StartedGraph;
+
+// The colours of the lit pixels of the first `columns` cells of text row 1.
+std::set<int> inkOfRowOne(const pc::Machine& machine, int columns) {
+    std::set<int> inks;
+    for (int y = 0; y < machine.text.cellHeight(); ++y) {
+        for (int x = 0; x < 8 * columns; ++x) {
+            if (const int ink = machine.display.pixel(x, y); ink != 0) inks.insert(ink);
+        }
+    }
+    return inks;
+}
+
+TEST(GraphColourTest, TextIsWrittenInTheEgaForeground) {
+    struct Case {
+        const char* name;
+        Single storedForeground;
+        const char* keys;
+        int ink;
+    };
+    for (const Case& c :
+         {Case{"Alter C, Text, R, Full", 15, "ACTRFV", 12},
+          Case{"a stored foreground", 14, "V", 14}, Case{"the default", 15, "V", 15}}) {
+        StartedGraph g;
+        g.state->egaForeground = c.storedForeground;
+        g.start();
+        g.frontEnd.type(c.keys);
+        EXPECT_FALSE(g.runLoop());
+        ASSERT_EQ(g.machine.text.rowText(1).substr(0, 4), "V2.9") << c.name;
+        EXPECT_EQ(inkOfRowOne(g.machine, 4), std::set<int>{c.ink}) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace kv
