@@ -75,7 +75,7 @@ void adjustGraphColours(GraphSession& graph) {
     } else if (s.screenMaxX == 639 && s.egaAdapter != 1) {
         s.maxColour = 1;
     }
-    s.fillColour = static_cast<int>(std::lround(s.maxColour));
+    graph.drawing.columnFillColour = static_cast<int>(std::lround(s.maxColour));
 }
 
 // Graph C: columns of 2-9 memories a group, stacked columns, blocks drawn by the chart

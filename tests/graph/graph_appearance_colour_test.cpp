@@ -42,5 +42,25 @@ TEST(GraphColourTest, TextIsWrittenInTheEgaForeground) {
     }
 }
 
+// A graph command sets the colours up; Graph G D then redraws the frame at once.  Alter F F
+// first puts the frame on its default edges.
+TEST(GraphColourTest, TheFrameKeepsItsInsideColourAndColumnsTakeTheSeriesColour) {
+    struct Case {
+        const char* keys;
+        int inside;
+    };
+    for (const Case& c : {Case{"AFFGLLGGD", 0}, Case{"AFFACBRHGLLGGD", 4}}) {
+        StartedGraph g;
+        g.state->maxColour = 14;
+        g.start();
+        g.frontEnd.type(c.keys);
+        EXPECT_FALSE(g.runLoop());
+        EXPECT_EQ(g.machine.display.pixel(301, 200), c.inside) << c.keys;
+        EXPECT_EQ(g.machine.display.pixel(620, 50), c.inside) << c.keys;
+        EXPECT_EQ(g.machine.display.pixel(301, 285), 15) << "the frame, " << c.keys;
+        EXPECT_EQ(g.graph.drawing.columnFillColour, 14) << c.keys;
+    }
+}
+
 }  // namespace
 }  // namespace kv
