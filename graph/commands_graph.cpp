@@ -44,10 +44,17 @@ void chooseYLabels(GraphSession& graph) {
     const std::string answer = readKey(graph, questionOf("[Graph Y] Left None Right $ %"));
     switch (keyOf(answer)) {
         case 'L':
-        case 'R':
+        case 'R': {
             g.yLabels = 1;
-            graph.frame.layout.yLabelsRight = answer == "R";
+            GraphLayout& layout = graph.frame.layout;
+            layout.yLabelsRight = answer == "R";
+            // Labels on the right need room between the graph and the screen's edge.
+            if (layout.rightPixel > rightLimit(layout, graph.state)) {
+                layout.rightPixel = rightLimit(layout, graph.state);
+                graph.frame.setUp = false;
+            }
             break;
+        }
         case 'N':
             g.yLabels = 0;
             g.currencyMark = 0;
