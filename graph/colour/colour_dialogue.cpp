@@ -15,13 +15,6 @@ void keepSeriesColourVisible(SharedState& state) {
     if (state.maxColour < 0) state.maxColour = 3;
 }
 
-char letterOfAltKey(std::uint8_t scanCode) {
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (pc::scan::altLetter(letter) == scanCode) return letter;
-    }
-    return 0;
-}
-
 }  // namespace
 
 void alterColour(pc::Machine& machine, SharedState& state, const AnswerSource& answers) {
@@ -34,7 +27,7 @@ void alterColour(pc::Machine& machine, SharedState& state, const AnswerSource& a
 }
 
 void applyCgaColourKey(pc::Machine& machine, SharedState& state, std::uint8_t scanCode) {
-    const char letter = letterOfAltKey(scanCode);
+    const char letter = pc::scan::letterOfAlt(scanCode);
     if (letter == 0) return;
     colour_dialogue::applyCgaLetter(machine, state, letter);
     keepSeriesColourVisible(state);

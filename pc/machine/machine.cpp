@@ -33,13 +33,13 @@ Key Machine::readKey() {
     }
 }
 
-std::string Machine::readLine(std::size_t maxLength) {
+std::string Machine::readLine(std::size_t maxLength, const std::function<Key(Key)>& asTyped) {
     std::string line;
     // A character printed into the last column leaves the cursor on it until the next one
     // wraps, so the last echoed character is either under the cursor or just before it.
     bool lastUnderCursor = false;
     for (;;) {
-        const Key key = readKey();
+        const Key key = asTyped ? asTyped(readKey()) : readKey();
         if (key.code == kEnter) return line;
         if (key.code == kBackspace) {
             if (!line.empty()) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "pc/input/key.h"
 #include "tests/graph/graph_rig.h"
 
 namespace kv {
@@ -60,6 +61,19 @@ TEST(GraphColourTest, TheFrameKeepsItsInsideColourAndColumnsTakeTheSeriesColour)
         EXPECT_EQ(g.machine.display.pixel(301, 285), 15) << "the frame, " << c.keys;
         EXPECT_EQ(g.graph.drawing.columnFillColour, 14) << c.keys;
     }
+}
+
+// Alt+R typed at the colour question of the 320x200 mode: red of palette 0.
+TEST(GraphColourTest, TheCgaColourQuestionTakesAnAltLetter) {
+    StartedGraph g(pc::ScreenMode::kCga320);
+    g.start();
+    g.frontEnd.type("AC");
+    g.frontEnd.press(pc::Key::extended(pc::scan::altLetter('R')));
+    g.frontEnd.type("\r");
+    EXPECT_FALSE(g.runLoop());
+    EXPECT_EQ(g.state->maxColour, 2);
+    EXPECT_EQ(g.state->palette320, 0);
+    EXPECT_TRUE(g.tonesSinceStart().empty());
 }
 
 }  // namespace
