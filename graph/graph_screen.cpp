@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graph/colour/answer_source.h"
+#include "graph/colour/screen_colours.h"
 
 namespace kv {
 
@@ -40,7 +41,7 @@ void setUpDisplay(GraphSession& graph) {
     if (s.screenMaxX == 319) return selectNarrowMode(graph);
     display.setMode(screenModeOf(s));
     if (ega(s)) {
-        display.setEgaColours(static_cast<int>(s.egaForeground), static_cast<int>(s.egaBackground));
+        showEgaScreenColours(graph.machine, s);
     } else {
         display.setColourSelect(static_cast<std::uint8_t>(s.cgaColour640));
         s.egaForeground = 3;
