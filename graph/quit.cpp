@@ -3,6 +3,7 @@
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
 #include "pc/core/dos_error.h"
+#include "shared/display_description.h"
 #include "shared/settings_file.h"
 
 namespace kv {
