@@ -89,6 +89,24 @@ TEST_F(KelvantorGraphRun, AFolderNamedLikeTheSettingsFileLeavesTheStartToTheDefa
     EXPECT_TRUE(test::showsMainPrompt(firstRow())) << firstRow();
 }
 
+TEST_F(KelvantorGraphRun, TheStoredMonochromeAndCgaModeLastUntilAnOptionSetsThem) {
+    struct Case {
+        std::vector<std::string> first, second;
+        const char* items;
+    };
+    for (const Case& c : {Case{{"--mono"}, {}, "0,1,639,80,"},
+                          Case{{"--screen", "cga320"}, {"--screen", "cga"}, "0,0,319,40,"},
+                          Case{{"--screen", "cga320"}, {"--screen", "cga640"}, "0,0,639,80,"},
+                          Case{{}, {"--screen", "cga"}, "0,0,639,80,"}}) {
+        std::filesystem::remove(folder / "TFR.KVZ");
+        ASSERT_EQ(run("", c.first).status, 0);
+        const ProcessResult result = run("Q{Enter}QY", c.second);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string file = folder.read("TFR.KVZ");
+        EXPECT_TRUE(file.starts_with(c.items)) << ::testing::PrintToString(c.second) << file;
+    }
+}
+
 TEST_F(KelvantorGraphRun, VShowsTheVersionAndAnUnknownKeySoundsOneTone) {
     const ProcessResult result =
         run("ZV", {"--tones", (folder / "tones.txt").string(), "--screen", "cga320"});
