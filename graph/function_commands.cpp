@@ -1,6 +1,7 @@
 #include "graph/function_commands.h"
 
 #include "graph/command_loop.h"
+#include "graph/data/undo_memory.h"
 #include "graph/default_drive.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
@@ -46,15 +47,7 @@ void undoLastCommand(GraphSession& graph) {
         graph.resolutionUndo = 0;
     }
     restoreScreen(graph);
-    DataMemory& y = graph.yMemory();
-    const DataMemory& undo = graph.state.bank.memories[kUndoMemory];
-    if (&y == &undo) return;
-    y.values = undo.values;
-    y.title = undo.title;
-    y.units = undo.units;
-    y.count = undo.count;
-    y.monthOrLowX = undo.monthOrLowX;
-    y.yearOrXStep = undo.yearOrXStep;
+    restoreUndoCopy(graph.state);
 }
 
 void redrawScreen(GraphSession& graph) {
