@@ -35,7 +35,6 @@ void emptyFiledData(SharedState& state) {
     }
     state.bank.labels[label::kXAxisTitle].clear();
     state.settingTexts[text_setting::kHeading].clear();
-    dropUndoCopy(state);
 }
 
 LoadReport read(SharedState& state, DataFiles& dataFiles, std::string_view name, ReadMode mode,
@@ -52,6 +51,7 @@ LoadReport read(SharedState& state, DataFiles& dataFiles, std::string_view name,
     auto working = std::make_unique<SharedState>(state);
     if (mode == ReadMode::kLoad) {
         emptyFiledData(*working);
+        dropUndoCopy(*working);
     } else {
         keepUndoCopy(*working);
     }
