@@ -9,12 +9,19 @@
 
 namespace kv::pc {
 
+// No text file of the suite comes near this size; a larger one is read only this far.
+inline constexpr std::size_t kLongestTextFile = 1 << 20;
+
 // A file opened for reading, all of it read at open.  Line ends are CR LF, LF or a bare CR;
 // code 26 marks the end of the file.  Reading past the end raises error 62.
 class InputFile {
 public:
-    // 53 when missing, 76 when its folder is missing, 70 when it may not be read.
-    static InputFile open(const std::filesystem::path& path);
+    // Reads at most `longest` bytes, all a file of its kind can hold, so that an endless
+    // file cannot exhaust memory.  Regular files only: a folder, device or FIFO raises 70
+    // without being read (a FIFO is never waited on).  53 when missing, 76 when its folder is
+    // missing, 70 when it may not be read.
+    static InputFile open(const std::filesystem::path& path,
+                          std::size_t longest = kLongestTextFile);
     static InputFile fromBytes(std::string bytes);
 
     // True at the end of the text: the end of the file or its first code 26.
