@@ -60,7 +60,7 @@ private:
 // A file being written.  Created files are written beside the target under a temporary name
 // and renamed over it only by commit(), so a failed or abandoned save never destroys the old
 // file.  Appending writes to the file itself.  Errors: 61 disk full, 70 permission denied,
-// 76 path not found.
+// 76 path not found; 75 for a target that is a read-only file, which stays as it was.
 //
 // Host failures map to numbers in one place (host_error.h): disk full, quota and file size
 // limit 61; access, permission, read-only file system and folder in the way 70; missing or

@@ -112,5 +112,19 @@ TEST(GraphDataFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(g.folder.read("SALES.KVD"), fixture("SALES.KVD"));
 }
 
+TEST(GraphDataFileTest, SavingOverAReadOnlyFileIsRefusedWithTheAccessErrorAndKeepsIt) {
+    DataGraph g;
+    std::filesystem::permissions(g.folder / "SALES.KVD", std::filesystem::perms::owner_read);
+    g.frontEnd.type("FSSALES\r");
+    g.frontEnd.act([&](pc::Machine&) {
+        EXPECT_TRUE(g.row(25).starts_with("Err75 Check disk.")) << g.row(25);
+    });
+    g.frontEnd.type("\r");
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.folder.read("SALES.KVD"), fixture("SALES.KVD"));
+}
+
 }  // namespace
 }  // namespace kv
