@@ -84,6 +84,17 @@ fs::path DosFileSystem::resolve(std::string_view dosName) const {
     return name.leaf.empty() ? folder : matchLeaf(folder, name.leaf);
 }
 
+std::string DosFileSystem::dosSpelling(std::string_view name) const {
+    std::string upper = dosNameOf(name);
+    try {
+        if (upper != name && exists(name) && resolve(name) != resolve(upper))
+            return std::string(name);
+    } catch (const DosError&) {
+        // No file name at all: opening it reports that, whatever its case.
+    }
+    return upper;
+}
+
 bool DosFileSystem::exists(std::string_view dosName) const {
     std::error_code ignored;
     return fs::is_regular_file(resolve(dosName), ignored);

@@ -57,6 +57,10 @@ public:
                            std::map<char, std::filesystem::path> drives = {});
 
     std::filesystem::path resolve(std::string_view dosName) const;
+    // The name in upper case, as DOS names are, unless it names an existing file that its
+    // upper-case form does not: of two host files differing only by case, the one spelled
+    // exactly keeps its spelling, so it is the one opened.
+    std::string dosSpelling(std::string_view name) const;
     // True for a regular file only: a folder is not a file the programs could open.
     bool exists(std::string_view dosName) const;
 

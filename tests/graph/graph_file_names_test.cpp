@@ -1,10 +1,13 @@
 // File names typed at the graphing program's prompts or played from macros: where they lead.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "pc/files/dos_names.h"
+#include "pc/input/key.h"
 #include "tests/graph/graph_rig.h"
 
 namespace kv {
@@ -21,6 +24,11 @@ bool holdsNameStartingWith(const fs::path& folder, const std::string& start) {
         if (pc::sameDosName(name.substr(0, start.size()), start)) return true;
     }
     return false;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 std::string replaced(std::string text, const std::string& mark, const std::string& by) {
@@ -62,6 +70,51 @@ TEST(GraphFileNamesTest, ANameStaysInsideTheSuitesFolder) {
         EXPECT_FALSE(holdsNameStartingWith(outside, beside));
         if (*c.inside) {
             EXPECT_TRUE(fs::exists(g.folder / c.inside));
+        }
+    }
+}
+
+std::string dataFileTitled(const std::string& title) {
+    return "1,90,1,112\r\n" + title + "\r\n\r\n1\r\n";
+}
+
+// Which of the two files was taken: the title it loaded, or the picture its macro saved.
+std::string loadedTitle(StartedGraph& g) { return g.state->bank.memories[0].title; }
+std::string playedMacro(StartedGraph& g) {
+    for (const char* played : {"Upper", "Lower"}) {
+        if (holdsNameStartingWith(g.folder.path(), std::string(played) + "PIC.")) return played;
+    }
+    return "";
+}
+
+// Two host files whose names differ only by case show as two names in the listing; the one
+// under the bar is the one taken.
+TEST(GraphFileNamesTest, TheFilePickedInTheListingIsTheOneTakenWhenNamesDifferByCase) {
+    const struct {
+        const char* command;
+        const char* extension;
+        std::string upperFile;  // the contents of the upper-case and the lower-case file
+        std::string lowerFile;
+        std::function<std::string(StartedGraph&)> taken;
+    } cases[] = {
+        {"FL", "KVD", dataFileTitled("Upper"), dataFileTitled("Lower"), loadedTitle},
+        {"FM", "KVM", "=S;UPPERPIC;\r\n", "=S;LOWERPIC;\r\n", playedMacro},
+    };
+    for (const auto& c : cases) {
+        for (const bool second : {false, true}) {
+            SCOPED_TRACE(std::string(c.command) + (second ? " second name" : " first name"));
+            StartedGraph g;
+            g.folder.write(std::string("LOWER.") + c.extension, c.upperFile);
+            g.folder.write("lower." + lowerCase(c.extension), c.lowerFile);
+            g.start();
+            g.frontEnd.type(c.command);
+            g.frontEnd.press(pc::Key::extended(pc::scan::kDown));
+            if (second) g.frontEnd.press(pc::Key::extended(pc::scan::kRight));
+            g.frontEnd.type("\r");
+
+            EXPECT_FALSE(g.runLoop());
+
+            EXPECT_EQ(c.taken(g), second ? "Lower" : "Upper");
         }
     }
 }

@@ -65,6 +65,24 @@ TEST_F(DosNames, PrefersTheExactSpellingThenTheFirstInByteOrder) {
     EXPECT_EQ(files.resolve("FONT2.KVF"), root() / "cur/FONT2.KVF");
 }
 
+TEST_F(DosNames, SpellsNamesInUpperCaseUnlessThatOpensAnotherFile) {
+    put("cur/LOWER.KVD");
+    put("cur/lower.kvd");
+    const struct {
+        const char* name;
+        const char* spelled;
+    } cases[] = {
+        {"font1.kvf", "FONT1.KVF"},
+        {"b:report.kvd", "B:REPORT.KVD"},
+        {"new.kvd", "NEW.KVD"},
+        {"lower.kvd", "lower.kvd"},
+        {"Lower.kvd", "LOWER.KVD"},
+        {"LOWER.KVD", "LOWER.KVD"},
+        {"..\\lower.kvd", "..\\LOWER.KVD"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files.dosSpelling(c.name), c.spelled) << c.name;
+}
+
 TEST_F(DosNames, RefusesNamesThatCannotBeFileNames) {
     for (const char* name : {"",
                              "A\x01"
