@@ -3,12 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <variant>
 
+#include "pc/core/dos_error.h"
 #include "pc/files/text_files.h"
 #include "shared/item_record.h"
 #include "shared/text_value.h"
@@ -151,10 +150,14 @@ SettingsRead takeSettings(std::string_view record, SharedState& state) {
 }
 
 SettingsRead readSettingsFile(const pc::DosFileSystem& files, SharedState& state) {
-    std::ifstream file(files.resolve(kSettingsFileName), std::ios::binary);
-    if (!file) return {};
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return {true, 0, {}};
+    std::string bytes;
+    try {
+        bytes = pc::readFileBytes(files.resolve(kSettingsFileName));
+    } catch (const pc::DosError& error) {
+        // Anything but a missing file is one that is there and could not be read.
+        if (error.number() == pc::err::kFileNotFound) return {};
+        return {true, 0, {}};
+    }
     return takeSettings(bytes, state);
 }
 

@@ -86,7 +86,7 @@ InputFile::InputFile(std::string bytes) : bytes_(std::move(bytes)) {
 
 InputFile InputFile::fromBytes(std::string bytes) { return InputFile(std::move(bytes)); }
 
-InputFile InputFile::open(const std::filesystem::path& path, std::size_t longest) {
+std::string readFileBytes(const std::filesystem::path& path, std::size_t longest) {
     // Not blocking on open, so that a FIFO in the file's place is refused instead of waited on.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) raiseHostError(errno, path, "open");
@@ -106,7 +106,11 @@ InputFile InputFile::open(const std::filesystem::path& path, std::size_t longest
         if (got == 0) break;
         bytes.append(block, static_cast<std::size_t>(got));
     }
-    return InputFile(std::move(bytes));
+    return bytes;
+}
+
+InputFile InputFile::open(const std::filesystem::path& path, std::size_t longest) {
+    return InputFile(readFileBytes(path, longest));
 }
 
 bool InputFile::atEnd() const { return position_ >= end_; }

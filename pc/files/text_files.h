@@ -12,14 +12,18 @@ namespace kv::pc {
 // No text file of the suite comes near this size; a larger one is read only this far.
 inline constexpr std::size_t kLongestTextFile = 1 << 20;
 
+// The bytes of a file, at most `longest` of them, all a file of its kind can hold, so that an
+// endless file cannot exhaust memory.  Regular files only: a folder, device or FIFO raises 70
+// without being read (a FIFO is never waited on).  53 when missing, 76 when its folder is
+// missing, 70 when it may not be read.
+std::string readFileBytes(const std::filesystem::path& path,
+                          std::size_t longest = kLongestTextFile);
+
 // A file opened for reading, all of it read at open.  Line ends are CR LF, LF or a bare CR;
 // code 26 marks the end of the file.  Reading past the end raises error 62.
 class InputFile {
 public:
-    // Reads at most `longest` bytes, all a file of its kind can hold, so that an endless
-    // file cannot exhaust memory.  Regular files only: a folder, device or FIFO raises 70
-    // without being read (a FIFO is never waited on).  53 when missing, 76 when its folder is
-    // missing, 70 when it may not be read.
+    // Reads the file as readFileBytes does.
     static InputFile open(const std::filesystem::path& path,
                           std::size_t longest = kLongestTextFile);
     static InputFile fromBytes(std::string bytes);

@@ -1,4 +1,6 @@
 // The settings file: its 30 items, written and read back.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "shared/settings_file.h"
@@ -146,6 +148,15 @@ TEST(SettingsFileTest, IsWrittenSafelyAndReadFromTheCurrentDirectory) {
     EXPECT_TRUE(result.found);
     EXPECT_TRUE(result.complete());
     EXPECT_EQ(s.dataFileName, "SALES");
+}
+
+TEST(SettingsFileTest, SomethingElseThanAFileInItsPlaceReadsAsAFileWithNoItems) {
+    test::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "TFR.KVZ").c_str(), 0600), 0);  // waiting on it would hang
+    SharedState s;
+    const SettingsRead result = readSettingsFile(pc::DosFileSystem(folder.path()), s);
+    EXPECT_TRUE(result.found);
+    EXPECT_EQ(result.itemsTaken, 0);
 }
 
 TEST(SettingsFileTest, FindsTheFileWhateverCaseItsNameHas) {
