@@ -28,11 +28,12 @@ void forEachRun(std::uint32_t offset, std::size_t count, std::size_t size, Copy 
 
 }  // namespace
 
-Display::Display(ScreenMode mode) : mode_(mode) { resetForMode(); }
+Display::Display(ScreenMode mode) : mode_(mode), geometry_(&geometryOf(mode)) { resetForMode(); }
 
 void Display::setMode(ScreenMode mode) {
     if (mode == mode_) return;
     mode_ = mode;
+    geometry_ = &geometryOf(mode);
     resetForMode();
 }
 
@@ -95,31 +96,47 @@ void Display::setPixelUnchecked(int x, int y, int colour) {
     }
 }
 
-std::uint8_t Display::litEightUnchecked(int x, int y) const {
-    assert(x % 8 == 0);
+void Display::readLitCellUnchecked(int x, int top, std::span<std::uint8_t> rows) const {
+    assert(x % 8 == 0 && onScreen(x + 7, top) &&
+           onScreen(x, top + static_cast<int>(rows.size()) - 1));
     const MemoryLayout& memory = layout();
-    const std::uint32_t offset = activeSpot(x, y).offset;
+    const std::uint32_t start =
+        activePageStart() + static_cast<std::uint32_t>(x / memory.pixelsPerByte());
     const int bytes = memory.bytesFor(8);
-    std::uint8_t lit = 0;
-    for (const auto& plane : planes_) {
-        std::uint16_t packed = 0;
-        for (int i = 0; i < bytes; ++i)
-            packed = static_cast<std::uint16_t>(packed << 8 | plane[offset + i]);
-        lit |= memory.litOfEight(packed);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::uint32_t offset = start + memory.lineOffset(top + static_cast<int>(row));
+        std::uint8_t lit = 0;
+        for (const auto& plane : planes_) {
+            if (bytes == 1) {
+                lit |= plane[offset];
+                continue;
+            }
+            std::uint16_t packed = 0;
+            for (int i = 0; i < bytes; ++i)
+                packed = static_cast<std::uint16_t>(packed << 8 | plane[offset + i]);
+            lit |= memory.litOfEight(packed);
+        }
+        rows[row] = lit;
     }
-    return lit;
 }
 
-void Display::paintEightUnchecked(int x, int y, std::uint8_t lit, int ink) {
-    assert(x % 8 == 0);
+void Display::paintCellUnchecked(int x, int top, std::span<const std::uint8_t> rows, int ink) {
+    assert(x % 8 == 0 && onScreen(x + 7, top) &&
+           onScreen(x, top + static_cast<int>(rows.size()) - 1));
     ++changes_;
     const MemoryLayout& memory = layout();
-    const std::uint32_t offset = activeSpot(x, y).offset;
+    const std::uint32_t start =
+        activePageStart() + static_cast<std::uint32_t>(x / memory.pixelsPerByte());
     const int bytes = memory.bytesFor(8);
-    for (int plane = 0; plane < memory.planes; ++plane) {
-        const std::uint16_t packed = memory.spreadEight(lit, memory.planeBitsOf(ink, plane));
-        for (int i = 0; i < bytes; ++i)
-            planes_[plane][offset + i] = static_cast<std::uint8_t>(packed >> 8 * (bytes - 1 - i));
+    for (int index = 0; index < memory.planes; ++index) {
+        std::vector<std::uint8_t>& plane = planes_[index];
+        const int inkBits = memory.planeBitsOf(ink, index);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::uint32_t offset = start + memory.lineOffset(top + static_cast<int>(row));
+            const std::uint16_t packed = memory.spreadEight(rows[row], inkBits);
+            for (int i = 0; i < bytes; ++i)
+                plane[offset + i] = static_cast<std::uint8_t>(packed >> 8 * (bytes - 1 - i));
+        }
     }
 }
 

@@ -56,7 +56,7 @@ public:
     // resets the registers and palette to that mode's defaults.
     void setMode(ScreenMode mode);
     ScreenMode mode() const { return mode_; }
-    const ModeGeometry& geometry() const { return geometryOf(mode_); }
+    const ModeGeometry& geometry() const { return *geometry_; }
     const MemoryLayout& layout() const { return geometry().memory; }
     int width() const { return geometry().width; }
     int height() const { return geometry().height; }
@@ -68,11 +68,12 @@ public:
     int pixelUnchecked(int x, int y) const;
     void setPixelUnchecked(int x, int y, int colour);
 
-    // Eight pixels from x, a multiple of 8, on scan line y (unchecked, as above): which of
-    // them are not colour 0, high bit leftmost; and painting them, the lit ones in `ink` and
-    // the others in 0.  Text cells are read and drawn this way, a byte at a time.
-    std::uint8_t litEightUnchecked(int x, int y) const;
-    void paintEightUnchecked(int x, int y, std::uint8_t lit, int ink);
+    // A cell eight pixels wide from x, a multiple of 8, and one scan line for each entry of
+    // `rows` from `top` (unchecked, as above).  Reading gives which pixels of each line are
+    // not colour 0, high bit leftmost; painting puts the lit ones in `ink` and the others in 0.
+    // Text goes onto the screen and back this way, a byte at a time.
+    void readLitCellUnchecked(int x, int top, std::span<std::uint8_t> rows) const;
+    void paintCellUnchecked(int x, int top, std::span<const std::uint8_t> rows, int ink);
     // Whole scan lines of the active page in every plane (unchecked, as above): `count` lines
     // from `from` copied to `to` (in order, so copying upwards is safe), or cleared to 0.
     void copyLinesUnchecked(int from, int to, int count);
@@ -133,6 +134,7 @@ private:
     bool writesPlane(int plane) const;
 
     ScreenMode mode_;
+    const ModeGeometry* geometry_;  // the mode's, kept at hand for the pixel paths
     // One buffer a plane, as many as the layout has.
     std::vector<std::vector<std::uint8_t>> planes_;
     int activePage_ = 0;

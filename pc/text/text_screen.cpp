@@ -80,7 +80,8 @@ void TextScreen::putChar(int row, int column, std::uint8_t code, int colour) {
     const int ink = resolvedColour(colour);
     const int left = (column - 1) * kCellWidth;
     const int top = (row - 1) * height;
-    for (int y = 0; y < height; ++y) display_.paintEightUnchecked(left, top + y, rows[y], ink);
+    display_.paintCellUnchecked(left, top, std::span(rows).first(static_cast<std::size_t>(height)),
+                                ink);
 }
 
 CellRows TextScreen::cellAt(int row, int column) const {
@@ -88,7 +89,8 @@ CellRows TextScreen::cellAt(int row, int column) const {
     const int left = (column - 1) * kCellWidth;
     const int top = (row - 1) * height;
     CellRows rows{};
-    for (int y = 0; y < height; ++y) rows[y] = display_.litEightUnchecked(left, top + y);
+    display_.readLitCellUnchecked(left, top,
+                                  std::span(rows).first(static_cast<std::size_t>(height)));
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -128,36 +129,45 @@ TYPED_TEST(EveryLayout, ImageRowsPackAsDisplayLinesDo) {
     }
 }
 
-TYPED_TEST(EveryLayout, EightPixelGroupsPaintAndReadInBytes) {
-    const int lastGroup = this->display.width() - 8;
-    for (int left : {0, 8, lastGroup}) {
-        for (int y : {6, 7}) {
-            SCOPED_TRACE(::testing::Message() << "x " << left << ", line " << y);
+// Cells of two lines from an even and from an odd line, so that each spans both banks of an
+// interleaved layout.
+TYPED_TEST(EveryLayout, CellsPaintAndReadInBytes) {
+    const int lastCell = this->display.width() - 8;
+    for (int left : {0, 8, lastCell}) {
+        for (int top : {6, 7}) {
+            SCOPED_TRACE(::testing::Message() << "x " << left << ", line " << top);
             this->fillDistinct();
-            const std::vector<int> above = this->linePixels(y - 1);
-            const std::vector<int> below = this->linePixels(y + 1);
-            const int leftNeighbour = this->display.pixel(left - 1, y);
-            const int rightNeighbour = this->display.pixel(left + 8, y);
+            const std::vector<int> above = this->linePixels(top - 1);
+            const std::vector<int> below = this->linePixels(top + 2);
+            const int leftNeighbour = this->display.pixel(left - 1, top + 1);
+            const int rightNeighbour = this->display.pixel(left + 8, top);
 
-            this->display.paintEightUnchecked(left, y, 0b10110001, 1);
-            expectPixels(this->display, left, y, {"1.11...1"});
-            this->display.paintEightUnchecked(left, y, 0b01001110, this->maxColour());
-            expectPixels(this->display, left, y, {".#..###."});
-            EXPECT_EQ(this->display.litEightUnchecked(left, y), 0b01001110);
+            const std::array<std::uint8_t, 2> first{0b10110001, 0b00000001};
+            this->display.paintCellUnchecked(left, top, first, 1);
+            expectPixels(this->display, left, top, {"1.11...1", ".......1"});
+            const std::array<std::uint8_t, 2> second{0b01001110, 0b10000000};
+            this->display.paintCellUnchecked(left, top, second, this->maxColour());
+            expectPixels(this->display, left, top, {".#..###.", "#......."});
+            std::array<std::uint8_t, 2> read{};
+            this->display.readLitCellUnchecked(left, top, read);
+            EXPECT_EQ(read, second);
 
-            EXPECT_EQ(this->display.pixel(left - 1, y), leftNeighbour);
-            EXPECT_EQ(this->display.pixel(left + 8, y), rightNeighbour);
-            EXPECT_EQ(this->linePixels(y - 1), above);
-            EXPECT_EQ(this->linePixels(y + 1), below);
+            EXPECT_EQ(this->display.pixel(left - 1, top + 1), leftNeighbour);
+            EXPECT_EQ(this->display.pixel(left + 8, top), rightNeighbour);
+            EXPECT_EQ(this->linePixels(top - 1), above);
+            EXPECT_EQ(this->linePixels(top + 2), below);
 
             // Any colour but 0 counts as lit, whichever planes or bits it has.
-            std::uint8_t lit = 0;
-            for (int x = 0; x < 8; ++x) {
-                const int colour = this->patternColour(x + left);
-                this->display.setPixel(left + x, y, colour);
-                if (colour != 0) lit |= static_cast<std::uint8_t>(0x80u >> x);
+            std::array<std::uint8_t, 2> lit{};
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < 8; ++x) {
+                    const int colour = this->patternColour(x + left + 3 * y);
+                    this->display.setPixel(left + x, top + y, colour);
+                    if (colour != 0) lit[y] |= static_cast<std::uint8_t>(0x80u >> x);
+                }
             }
-            EXPECT_EQ(this->display.litEightUnchecked(left, y), lit);
+            this->display.readLitCellUnchecked(left, top, read);
+            EXPECT_EQ(read, lit);
         }
     }
 }
