@@ -96,27 +96,22 @@ void Display::setPixelUnchecked(int x, int y, int colour) {
     }
 }
 
+// A cell row takes one byte of each plane, or two at two bits a pixel.
 void Display::readLitCellUnchecked(int x, int top, std::span<std::uint8_t> rows) const {
     assert(x % 8 == 0 && onScreen(x + 7, top) &&
            onScreen(x, top + static_cast<int>(rows.size()) - 1));
     const MemoryLayout& memory = layout();
+    const bool twoBytes = memory.bytesFor(8) == 2;
     const std::uint32_t start =
         activePageStart() + static_cast<std::uint32_t>(x / memory.pixelsPerByte());
-    const int bytes = memory.bytesFor(8);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::uint32_t offset = start + memory.lineOffset(top + static_cast<int>(row));
-        std::uint8_t lit = 0;
-        for (const auto& plane : planes_) {
-            if (bytes == 1) {
-                lit |= plane[offset];
-                continue;
-            }
-            std::uint16_t packed = 0;
-            for (int i = 0; i < bytes; ++i)
-                packed = static_cast<std::uint16_t>(packed << 8 | plane[offset + i]);
-            lit |= memory.litOfEight(packed);
+    std::ranges::fill(rows, 0);
+    for (const auto& plane : planes_) {
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::uint8_t* at =
+                plane.data() + start + memory.lineOffset(top + static_cast<int>(row));
+            rows[row] |= memory.litOfEight(twoBytes ? static_cast<std::uint16_t>(at[0] << 8 | at[1])
+                                                    : at[0]);
         }
-        rows[row] = lit;
     }
 }
 
@@ -125,17 +120,17 @@ void Display::paintCellUnchecked(int x, int top, std::span<const std::uint8_t> r
            onScreen(x, top + static_cast<int>(rows.size()) - 1));
     ++changes_;
     const MemoryLayout& memory = layout();
+    const bool twoBytes = memory.bytesFor(8) == 2;
     const std::uint32_t start =
         activePageStart() + static_cast<std::uint32_t>(x / memory.pixelsPerByte());
-    const int bytes = memory.bytesFor(8);
     for (int index = 0; index < memory.planes; ++index) {
-        std::vector<std::uint8_t>& plane = planes_[index];
         const int inkBits = memory.planeBitsOf(ink, index);
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            const std::uint32_t offset = start + memory.lineOffset(top + static_cast<int>(row));
+            std::uint8_t* at =
+                planes_[index].data() + start + memory.lineOffset(top + static_cast<int>(row));
             const std::uint16_t packed = memory.spreadEight(rows[row], inkBits);
-            for (int i = 0; i < bytes; ++i)
-                plane[offset + i] = static_cast<std::uint8_t>(packed >> 8 * (bytes - 1 - i));
+            if (twoBytes) *at++ = static_cast<std::uint8_t>(packed >> 8);
+            *at = static_cast<std::uint8_t>(packed);
         }
     }
 }
