@@ -38,8 +38,7 @@ void Display::setMode(ScreenMode mode) {
 }
 
 void Display::resetForMode() {
-    planes_.assign(static_cast<std::size_t>(layout().planes),
-                   std::vector<std::uint8_t>(layout().planeBytes, 0));
+    memory_.assign(static_cast<std::size_t>(layout().planes) * layout().planeBytes, 0);
     activePage_ = 0;
     visualPage_ = 0;
     colourSelect_.value =
@@ -67,32 +66,30 @@ int Display::pixelUnchecked(int x, int y) const { return pixelOnPage(activePage_
 
 int Display::pixelOnPage(int page, int x, int y) const {
     assert(onScreen(x, y));
-    const MemoryLayout& memory = layout();
-    PixelSpot spot = memory.spotOf(x, y);
-    spot.offset += static_cast<std::uint32_t>(page) * memory.pageBytes;
+    const MemoryLayout& memory = geometry_->memory;
+    const PixelSpot spot = memory.spotOf(x, y);
+    const std::uint32_t offset = spot.offset + static_cast<std::uint32_t>(page) * memory.pageBytes;
+    const int mask = (1 << memory.planeBitsPerPixel) - 1;
     int colour = 0;
+    const std::uint8_t* bytes = memory_.data() + offset;
     for (int plane = 0; plane < memory.planes; ++plane)
-        colour |= memory.colourOf((planes_[plane][spot.offset] >> spot.shift) & memory.planeMask(),
-                                  plane);
+        colour |= ((bytes[plane * memory.planeBytes] >> spot.shift) & mask)
+                  << (plane * memory.planeBitsPerPixel);
     return colour;
 }
 
-PixelSpot Display::activeSpot(int x, int y) const {
-    assert(onScreen(x, y));
-    PixelSpot spot = layout().spotOf(x, y);
-    spot.offset += activePageStart();
-    return spot;
-}
-
 void Display::setPixelUnchecked(int x, int y, int colour) {
+    assert(onScreen(x, y));
     ++changes_;
-    const MemoryLayout& memory = layout();
-    const PixelSpot spot = activeSpot(x, y);
-    const int keep = ~(memory.planeMask() << spot.shift);
+    const MemoryLayout& memory = geometry_->memory;
+    const PixelSpot spot = memory.spotOf(x, y);
+    const std::uint32_t offset = spot.offset + activePageStart();
+    const int mask = (1 << memory.planeBitsPerPixel) - 1;
+    const int keep = ~(mask << spot.shift);
     for (int plane = 0; plane < memory.planes; ++plane) {
-        std::uint8_t& byte = planes_[plane][spot.offset];
-        byte = static_cast<std::uint8_t>((byte & keep) |
-                                         (memory.planeBitsOf(colour, plane) << spot.shift));
+        std::uint8_t& byte = memory_[offset + plane * memory.planeBytes];
+        const int bits = (colour >> (plane * memory.planeBitsPerPixel)) & mask;
+        byte = static_cast<std::uint8_t>((byte & keep) | (bits << spot.shift));
     }
 }
 
@@ -105,10 +102,10 @@ void Display::readLitCellUnchecked(int x, int top, std::span<std::uint8_t> rows)
     const std::uint32_t start =
         activePageStart() + static_cast<std::uint32_t>(x / memory.pixelsPerByte());
     std::ranges::fill(rows, 0);
-    for (const auto& plane : planes_) {
+    for (int index = 0; index < memory.planes; ++index) {
+        const std::uint8_t* plane = planeBytes(index).data();
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            const std::uint8_t* at =
-                plane.data() + start + memory.lineOffset(top + static_cast<int>(row));
+            const std::uint8_t* at = plane + start + memory.lineOffset(top + static_cast<int>(row));
             rows[row] |= memory.litOfEight(twoBytes ? static_cast<std::uint16_t>(at[0] << 8 | at[1])
                                                     : at[0]);
         }
@@ -125,9 +122,9 @@ void Display::paintCellUnchecked(int x, int top, std::span<const std::uint8_t> r
         activePageStart() + static_cast<std::uint32_t>(x / memory.pixelsPerByte());
     for (int index = 0; index < memory.planes; ++index) {
         const int inkBits = memory.planeBitsOf(ink, index);
+        std::uint8_t* plane = planeBytes(index).data();
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            std::uint8_t* at =
-                planes_[index].data() + start + memory.lineOffset(top + static_cast<int>(row));
+            std::uint8_t* at = plane + start + memory.lineOffset(top + static_cast<int>(row));
             const std::uint16_t packed = memory.spreadEight(rows[row], inkBits);
             if (twoBytes) *at++ = static_cast<std::uint8_t>(packed >> 8);
             *at = static_cast<std::uint8_t>(packed);
@@ -144,8 +141,10 @@ void Display::copyLinesUnchecked(int from, int to, int count) {
     for (int line = 0; line < count; ++line) {
         const std::uint32_t source = start + memory.lineOffset(from + line);
         const std::uint32_t target = start + memory.lineOffset(to + line);
-        for (auto& plane : planes_)
+        for (int index = 0; index < memory.planes; ++index) {
+            const std::span<std::uint8_t> plane = planeBytes(index);
             std::copy_n(plane.begin() + source, memory.bytesPerLine, plane.begin() + target);
+        }
     }
 }
 
@@ -155,14 +154,18 @@ void Display::clearLinesUnchecked(int first, int count) {
     const MemoryLayout& memory = layout();
     const std::uint32_t start = activePageStart();
     for (int line = first; line < first + count; ++line)
-        for (auto& plane : planes_)
-            std::fill_n(plane.begin() + start + memory.lineOffset(line), memory.bytesPerLine, 0);
+        for (int index = 0; index < memory.planes; ++index)
+            std::ranges::fill(
+                planeBytes(index).subspan(start + memory.lineOffset(line),
+                                          static_cast<std::size_t>(memory.bytesPerLine)),
+                0);
 }
 
 void Display::clear() {
     ++changes_;
-    const auto start = static_cast<std::ptrdiff_t>(activePageStart());
-    for (auto& plane : planes_) std::fill_n(plane.begin() + start, layout().pageBytes, 0);
+    const std::uint32_t start = activePageStart();
+    for (int index = 0; index < layout().planes; ++index)
+        std::ranges::fill(planeBytes(index).subspan(start, layout().pageBytes), 0);
 }
 
 void Display::setActivePage(int page) {
@@ -183,28 +186,42 @@ void Display::copyPage(int from, int to) {
     const std::uint32_t pageBytes = layout().pageBytes;
     const auto source = static_cast<std::ptrdiff_t>(from) * pageBytes;
     const auto target = static_cast<std::ptrdiff_t>(to) * pageBytes;
-    for (auto& plane : planes_)
+    for (int index = 0; index < layout().planes; ++index) {
+        const std::span<std::uint8_t> plane = planeBytes(index);
         std::copy_n(plane.begin() + source, pageBytes, plane.begin() + target);
+    }
 }
 
-std::size_t Display::readPlane() const { return planes_.size() == 1 ? 0 : readMapSelect_.plane; }
+int Display::readPlane() const { return layout().planes == 1 ? 0 : readMapSelect_.plane; }
 
-bool Display::writesPlane(int plane) const { return planes_.size() == 1 || mapMask_.writes(plane); }
+bool Display::writesPlane(int plane) const {
+    return layout().planes == 1 || mapMask_.writes(plane);
+}
+
+std::span<std::uint8_t> Display::planeBytes(int plane) {
+    return std::span(memory_).subspan(static_cast<std::size_t>(plane) * layout().planeBytes,
+                                      layout().planeBytes);
+}
+
+std::span<const std::uint8_t> Display::planeBytes(int plane) const {
+    return std::span(memory_).subspan(static_cast<std::size_t>(plane) * layout().planeBytes,
+                                      layout().planeBytes);
+}
 
 // Offsets wrap inside the segment; the CGA's 16 KB appear twice in its 32 KB window, as on
 // the hardware.
 std::uint8_t Display::readByte(std::uint32_t offset) const {
-    return planes_[readPlane()][offset % layout().planeBytes];
+    return planeBytes(readPlane())[offset % layout().planeBytes];
 }
 
 void Display::writeByte(std::uint32_t offset, std::uint8_t value) {
     ++changes_;
     for (int plane = 0; plane < layout().planes; ++plane)
-        if (writesPlane(plane)) planes_[plane][offset % layout().planeBytes] = value;
+        if (writesPlane(plane)) planeBytes(plane)[offset % layout().planeBytes] = value;
 }
 
 void Display::readBytes(std::uint32_t offset, std::span<std::uint8_t> out) const {
-    const std::vector<std::uint8_t>& plane = planes_[readPlane()];
+    const std::span<const std::uint8_t> plane = planeBytes(readPlane());
     forEachRun(
         offset, out.size(), plane.size(), [&](std::size_t at, std::size_t done, std::size_t run) {
             std::copy_n(plane.begin() + static_cast<std::ptrdiff_t>(at), run, out.begin() + done);
@@ -215,7 +232,7 @@ void Display::writeBytes(std::uint32_t offset, std::span<const std::uint8_t> byt
     ++changes_;
     for (int index = 0; index < layout().planes; ++index) {
         if (!writesPlane(index)) continue;
-        std::vector<std::uint8_t>& plane = planes_[index];
+        const std::span<std::uint8_t> plane = planeBytes(index);
         forEachRun(offset, bytes.size(), plane.size(),
                    [&](std::size_t at, std::size_t done, std::size_t run) {
                        std::copy_n(bytes.begin() + done, run,

@@ -123,20 +123,24 @@ public:
 private:
     void resetForMode();
     bool hasPage(int page) const { return page >= 0 && page < geometry().pages; }
-    bool onScreen(int x, int y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
+    bool onScreen(int x, int y) const {
+        return x >= 0 && y >= 0 && x < geometry_->width && y < geometry_->height;
+    }
     // The pixel at (x, y) of `page`, which must be on the screen.
     int pixelOnPage(int page, int x, int y) const;
-    // Where a pixel of the active page sits, counted from the start of each plane.
-    PixelSpot activeSpot(int x, int y) const;
-    std::uint32_t activePageStart() const { return activePage_ * layout().pageBytes; }
+    std::uint32_t activePageStart() const {
+        return static_cast<std::uint32_t>(activePage_) * geometry_->memory.pageBytes;
+    }
     // The planes a byte read returns and a byte write reaches: one buffer has no choice.
-    std::size_t readPlane() const;
+    int readPlane() const;
     bool writesPlane(int plane) const;
+    std::span<std::uint8_t> planeBytes(int plane);
+    std::span<const std::uint8_t> planeBytes(int plane) const;
 
     ScreenMode mode_;
     const ModeGeometry* geometry_;  // the mode's, kept at hand for the pixel paths
-    // One buffer a plane, as many as the layout has.
-    std::vector<std::vector<std::uint8_t>> planes_;
+    // All of display memory, the layout's planes one after another.
+    std::vector<std::uint8_t> memory_;
     int activePage_ = 0;
     int visualPage_ = 0;
     ColourSelect colourSelect_{};

@@ -34,18 +34,23 @@ struct MemoryLayout {
     constexpr int planeMask() const { return (1 << planeBitsPerPixel) - 1; }
     constexpr bool interleaved() const { return oddLineOffset != 0; }
 
-    // The first byte of scan line y within a page.
+    // The first byte of scan line y within a page.  These sit on every pixel path, so they do
+    // their arithmetic in place rather than through the helpers above.
     constexpr std::uint32_t lineOffset(int y) const {
         assert(y >= 0);
-        if (!interleaved()) return static_cast<std::uint32_t>(y) * bytesPerLine;
+        if (oddLineOffset == 0) return static_cast<std::uint32_t>(y) * bytesPerLine;
         return static_cast<std::uint32_t>(y & 1) * oddLineOffset +
                static_cast<std::uint32_t>(y >> 1) * bytesPerLine;
     }
     // The shift of pixel x's bits within its byte.
-    constexpr int shiftOf(int x) const { return 8 - planeBitsPerPixel * (x % pixelsPerByte() + 1); }
+    constexpr int shiftOf(int x) const {
+        return 8 - planeBitsPerPixel * (x % (8 / planeBitsPerPixel) + 1);
+    }
     constexpr PixelSpot spotOf(int x, int y) const {
-        assert(x >= 0 && x < bytesPerLine * pixelsPerByte());
-        return {lineOffset(y) + static_cast<std::uint32_t>(x / pixelsPerByte()), shiftOf(x)};
+        const int perByte = 8 / planeBitsPerPixel;
+        assert(x >= 0 && x < bytesPerLine * perByte);
+        return {lineOffset(y) + static_cast<std::uint32_t>(x / perByte),
+                8 - planeBitsPerPixel * (x % perByte + 1)};
     }
 
     // The bits of `colour` that go into `plane`, and the colour those bits stand for.
