@@ -49,8 +49,7 @@ struct MemoryLayout {
     constexpr PixelSpot spotOf(int x, int y) const {
         const int perByte = 8 / planeBitsPerPixel;
         assert(x >= 0 && x < bytesPerLine * perByte);
-        return {lineOffset(y) + static_cast<std::uint32_t>(x / perByte),
-                8 - planeBitsPerPixel * (x % perByte + 1)};
+        return {lineOffset(y) + static_cast<std::uint32_t>(x / perByte), shiftOf(x)};
     }
 
     // The bits of `colour` that go into `plane`, and the colour those bits stand for.
