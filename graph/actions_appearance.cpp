@@ -21,7 +21,11 @@ namespace {
 // record them; Esc abandons the command as at every other question.
 AnswerSource answersOf(GraphSession& graph) {
     return {[&graph](const MenuQuestion& question) { return readKey(graph, question); },
-            [&graph] { return readLine(graph); }};
+            [&graph] { return readLine(graph); },
+            [&graph] {
+                return readLineWith(
+                    graph, [&graph] { return graph.machine.readLine(254, altLetterAsLetter); });
+            }};
 }
 
 std::span<const Single> pointsIn(const DataMemory& memory) {

@@ -17,13 +17,15 @@ namespace {
 
 constexpr int kMessageWidth = 39;
 
-// DOS names are upper case, whatever was typed.
+// DOS names are upper case, whatever was typed, but a name picked from the listing must open
+// the very file picked.
 std::string dataFilePath(const GraphSession& graph, const std::string& typed) {
-    return onDataDrive(graph.state, upperCase(typed), "KVD");
+    return graph.machine.files.dosSpelling(onDataDrive(graph.state, typed, "KVD"));
 }
 
 // What a read leaves on the message line: the file's name, and a read error with one key
-// awaited.  Whatever was read is the data from now on, so the graph is set up anew.
+// awaited.  A read error leaves the data as they were, the working copies of the settings
+// too; what was read is the data from now on, so the graph is set up anew.
 void finishRead(GraphSession& graph, const LoadReport& report) {
     pc::TextScreen& text = graph.machine.text;
     text.locate(1, 1);
@@ -35,6 +37,7 @@ void finishRead(GraphSession& graph, const LoadReport& report) {
         text.locate(1, 1);
         text.print(report.error->text());
         graph.machine.readKey();
+        return;
     }
     takeDataSettings(graph);
     graph.frame.setUp = false;

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "graph/colour/answer_source.h"
+#include "graph/colour/screen_colours.h"
+#include "shared/program/display_description.h"
 
 namespace kv {
 
 namespace {
 
-constexpr std::uint32_t kOddScanLines = 8192;
+// Both CGA modes keep the odd scan lines in the same second bank.
+constexpr std::uint32_t kOddScanLines = pc::kCga1BitLayout.oddLineOffset;
 constexpr std::size_t kHalfScreen = 8000;
 constexpr int kPaletteBit = 0x20;
 
@@ -17,13 +20,6 @@ bool ega(const SharedState& state) { return state.egaAdapter == 1; }
 bool pagedMode(const SharedState& state) { return state.screenMode >= 3; }
 
 }  // namespace
-
-pc::ScreenMode screenModeOf(const SharedState& state) {
-    if (state.screenMode == 1) return pc::ScreenMode::kCga320;
-    if (state.screenMode == 2) return pc::ScreenMode::kCga640;
-    if (state.screenMode >= 3) return pc::ScreenMode::kEga640;
-    return ega(state) ? pc::ScreenMode::kEga640 : pc::ScreenMode::kCga640;
-}
 
 void selectNarrowMode(GraphSession& graph) {
     const SharedState& s = graph.state;
@@ -40,7 +36,7 @@ void setUpDisplay(GraphSession& graph) {
     if (s.screenMaxX == 319) return selectNarrowMode(graph);
     display.setMode(screenModeOf(s));
     if (ega(s)) {
-        display.setEgaColours(static_cast<int>(s.egaForeground), static_cast<int>(s.egaBackground));
+        showEgaScreenColours(graph.machine, s);
     } else {
         display.setColourSelect(static_cast<std::uint8_t>(s.cgaColour640));
         s.egaForeground = 3;

@@ -16,6 +16,8 @@ inline constexpr int kMaxPoints = 1024;
 inline constexpr int kUndoMemory = 12;
 inline constexpr int kWorkMemory = 13;
 inline constexpr int kLabelSlots = 71;
+// DataMemoryBank::undoCopyOf when the undo memory holds no undo copy.
+inline constexpr int kNoUndoCopy = -1;
 
 struct DataMemory {
     // Points 1-1024; index 0 exists so that point i is values[i], and holds no data.
@@ -57,6 +59,8 @@ struct DataMemoryBank {
     std::array<DataMemory, kMemoryCount> memories{};
     DataSetInfo info;
     std::array<std::string, kLabelSlots> labels{};
+    // The memory the undo memory holds a copy of, or kNoUndoCopy (graph/data/undo_memory.h).
+    int undoCopyOf = kNoUndoCopy;
 
     friend bool operator==(const DataMemoryBank&, const DataMemoryBank&) = default;
 };
@@ -203,6 +207,7 @@ struct SharedState {
     Single palette320 = 0;
     Single egaBackground = 0;
     Single egaForeground = 0;
+    // The colour the inside of the graph frame is painted with on EGA (Alter C, Background).
     int fillColour = 0;
 
     Single infoLevel = 0;  // 0 status line, 1 function-key line, 2 neither, 3 as 2 with hints

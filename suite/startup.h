@@ -8,6 +8,9 @@
 #include "suite/options.h"
 
 namespace kv {
+// The options with the screen the run uses: --screen cga takes the CGA mode the settings
+// file in the options' directory keeps, 640x200 when it keeps none.
+Options withStoredScreen(Options options);
 // Why the run cannot start, as the user is told: "KVDRAW program not found" when the program
 // the options start with is not in this build; nothing when it is.
 std::optional<std::string> missingFirstProgram(const Options& options,

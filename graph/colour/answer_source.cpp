@@ -6,7 +6,14 @@ namespace kv {
 
 AnswerSource keyboardAnswers(pc::Machine& machine, MenuLine& menu) {
     return {[&menu](const MenuQuestion& question) { return menu.ask(question).key; },
-            [&machine] { return machine.readLine(); }};
+            [&machine] { return machine.readLine(); },
+            [&machine] { return machine.readLine(254, altLetterAsLetter); }};
+}
+
+pc::Key altLetterAsLetter(pc::Key key) {
+    if (!key.isExtended()) return key;
+    const char letter = pc::scan::letterOfAlt(key.scan);
+    return letter != 0 ? pc::Key::character(static_cast<std::uint8_t>(letter)) : key;
 }
 
 void showPrompt(pc::Machine& machine, std::string_view text) {

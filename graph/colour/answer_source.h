@@ -15,7 +15,12 @@ namespace kv {
 struct AnswerSource {
     std::function<std::string(const MenuQuestion&)> key;
     std::function<std::string()> line;
+    // A line in which an Alt+letter key types its letter: the CGA colour question.
+    std::function<std::string()> letterLine;
 };
+
+// Alt+letter as the letter itself (upper case); every other key as it is.
+pc::Key altLetterAsLetter(pc::Key key);
 
 // Answers straight from the keyboard: the menu line for keys, the machine's line input for
 // lines.

@@ -96,7 +96,7 @@ void applyCgaLetter(pc::Machine& machine, SharedState& state, char letter) {
 void askCga(pc::Machine& machine, SharedState& state, const AnswerSource& answers) {
     if (state.textColumns == 40) state.settingNumbers[number_setting::kColourFillMode] = 1;
     showPrompt(machine, "Enter colour (RGYCMWB) OR S:");
-    const std::string answer = answers.line();
+    const std::string answer = answers.letterLine();
     if (answer.empty()) return;
     const char c = answer.front();
     applyCgaLetter(machine, state, c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);

@@ -119,11 +119,15 @@ TextItem ItemReader::item() {
 
 TextItem ItemReader::quoted() {
     TextItem item{{}, true};
-    ++position_;
-    while (!atEnd()) {
-        const char c = peek();
-        if (c == '\n' || text_.substr(position_).starts_with("\r\n")) return item;
-        ++position_;
+    const std::size_t textStart = ++position_;
+    for (;;) {
+        if (atEnd()) {
+            position_ = textStart;
+            item = unquoted();
+            item.quoted = item.unclosed = true;
+            return item;
+        }
+        const char c = text_[position_++];
         if (c != '"') {
             item.text.push_back(c);
         } else if (!atEnd() && peek() == '"') {

@@ -16,12 +16,14 @@ namespace kv::pc {
 // The readers that take the number a text starts with (VAL, item input) raise error 6; the
 // one that tells a number from damage (exactNumber) answers "no number".
 //
-// Items: leading blanks are skipped.  A quoted item runs to its closing quote, two quotes
-// inside standing for one, as the settings file writes them; whatever stands between the
-// closing quote and the next separator is dropped, so a text damaged by a stray quote leaves
-// the items after it in their places.  A quote left open ends at the line end (LF or CR LF); a
-// bare CR inside quotes is text, as a heading's line breaks are written.  An unquoted item runs
-// to the next comma or line end (CR LF, LF or a bare CR), trailing blanks dropped.
+// Items: leading blanks are skipped.  A quoted item runs to its closing quote over commas and
+// line ends, as the old item input read it, two quotes inside standing for one, as the
+// settings file writes them; whatever stands between the closing quote and the next separator
+// is dropped, so a text damaged by a stray quote leaves the items after it in their places.
+// A quote that is never closed would swallow the rest of the text: the item is marked
+// unclosed and ends at the next comma or line end instead, so the items after it are still
+// found.  An unquoted item runs to the next comma or line end (CR LF, LF or a bare CR),
+// trailing blanks dropped.
 
 // The length of the number `text` starts with (no blanks before it); 0 when none does.
 std::size_t numberLength(std::string_view text);
@@ -42,6 +44,7 @@ std::optional<double> exactNumber(std::string_view text);
 struct TextItem {
     std::string text;
     bool quoted = false;
+    bool unclosed = false;  // a quote opened and never closed: the text is damage
 };
 
 // Reads items one at a time from a text that ends where its first code 26 was.

@@ -38,19 +38,23 @@ Key Machine::readKey() {
     }
 }
 
-std::string Machine::readLine(std::size_t maxLength) { return *readLineUntil(maxLength, false); }
-
-std::optional<std::string> Machine::readLineOrEsc(std::size_t maxLength) {
-    return readLineUntil(maxLength, true);
+std::string Machine::readLine(std::size_t maxLength, const std::function<Key(Key)>& asTyped) {
+    return *readLineUntil(maxLength, false, asTyped);
 }
 
-std::optional<std::string> Machine::readLineUntil(std::size_t maxLength, bool escLeaves) {
+std::optional<std::string> Machine::readLineOrEsc(std::size_t maxLength,
+                                                  const std::function<Key(Key)>& asTyped) {
+    return readLineUntil(maxLength, true, asTyped);
+}
+
+std::optional<std::string> Machine::readLineUntil(std::size_t maxLength, bool escLeaves,
+                                                  const std::function<Key(Key)>& asTyped) {
     std::string line;
     // A character printed into the last column leaves the cursor on it until the next one
     // wraps, so the last echoed character is either under the cursor or just before it.
     bool lastUnderCursor = false;
     for (;;) {
-        const Key key = readKey();
+        const Key key = asTyped ? asTyped(readKey()) : readKey();
         if (key.code == kEnter) return line;
         if (key.code == kEsc && escLeaves) return std::nullopt;
         if (key.code == kBackspace) {

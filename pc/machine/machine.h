@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,17 +49,21 @@ public:
     Key readKey();
     // Reads a line at the cursor with echo in the text colour: printable keys are shown and
     // kept (up to `maxLength`), Backspace takes the last one back, Enter ends.  Other keys
-    // are ignored.  The cursor is left after the text.
-    std::string readLine(std::size_t maxLength = 254);
+    // are ignored.  The cursor is left after the text.  `asTyped`, when given, turns each key
+    // into the one the line takes (a question that accepts Alt+letter as the letter).
+    std::string readLine(std::size_t maxLength = 254,
+                         const std::function<Key(Key)>& asTyped = nullptr);
     // The same, except that Esc leaves the line: nothing comes back.
-    std::optional<std::string> readLineOrEsc(std::size_t maxLength = 254);
+    std::optional<std::string> readLineOrEsc(std::size_t maxLength = 254,
+                                             const std::function<Key(Key)>& asTyped = nullptr);
 
     void tone(double frequency, double ticks);
     void wait(double seconds);
     ClockReading now() const { return frontEnd_.now(); }
 
 private:
-    std::optional<std::string> readLineUntil(std::size_t maxLength, bool escLeaves);
+    std::optional<std::string> readLineUntil(std::size_t maxLength, bool escLeaves,
+                                             const std::function<Key(Key)>& asTyped);
     // Blanks the cell of the last character readLine echoed (under the cursor, or the one
     // before it) and moves the cursor there.
     void eraseLastEcho(bool underCursor);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -98,18 +99,77 @@ TEST(GraphDataFileTest, JoinAndLoadIntoTheYMemory) {
     }
 }
 
+// The undo puts back the Y memory a command rewrote; after a load the undo memory holds no
+// copy, so the data stay as the file brought them.
+TEST(GraphDataFileTest, UndoBringsBackOnlyACopyTakenBeforeTheYMemoryChanged) {
+    for (const char* keys : {"FLSALES\r=B=UFSOUT\r", "FJ0\r=UFSOUT\r", "FJSALES\r=UFSOUT\r"}) {
+        DataGraph g;
+        g.frontEnd.type(keys);
+
+        EXPECT_FALSE(g.runLoop());
+
+        EXPECT_TRUE(g.folder.read("OUT.KVD").starts_with("1,90,3,112\r\nTurnover\r\n")) << keys;
+    }
+}
+
+// A file cut short inside memory 0's values replaces the whole data set; one with a read
+// error in its first block replaces nothing, and the status line still names the old file.
+TEST(GraphDataFileTest, ALoadBringsInTheWholeFileOrNothing) {
+    struct Case {
+        const char* text;
+        const char* keys;  // the error report waits for one
+        const char* status;
+        Single memory1Count;
+        const char* heading;
+    };
+    for (const Case c :
+         {Case{"1,90,3,112\r\nCut\r\n\r\n4\r\n5\r\n", "FLSALES\rFLNEXT\r", " 2 File:NEXT", 0, ""},
+          Case{"1,90,3,112\r\nBad\r\n\r\n4\r\n1E+39\r\n", "FLSALES\rFLNEXT\r\r", " 3 File:SALES", 2,
+               "Sales 1990"}}) {
+        DataGraph g;
+        g.folder.write("NEXT.KVD", c.text);
+        g.frontEnd.type(c.keys);
+
+        EXPECT_FALSE(g.runLoop());
+
+        const std::string status = test::statusLineOf(g.graph);
+        EXPECT_TRUE(status.starts_with(" " + g.state->dataDrive + c.status)) << status;
+        EXPECT_EQ(g.memory(1).count, c.memory1Count) << c.text;
+        EXPECT_EQ(g.graph.settings.heading, c.heading) << c.text;
+    }
+}
+
 TEST(GraphDataFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
-    DataGraph g;
-    g.state->bank.memories[0].values[1] = std::numeric_limits<Single>::quiet_NaN();
-    g.frontEnd.type("FSSALES\r");
-    g.frontEnd.act([&](pc::Machine&) {
-        EXPECT_TRUE(g.row(25).starts_with("KVG Err: 6 at line:")) << g.row(25);
-    });
-    g.frontEnd.type("\r");
+    const struct {
+        const char* what;
+        std::function<void(DataGraph&)> spoil;
+        std::string report;
+    } cases[] = {
+        {"a value the file cannot hold",
+         [](DataGraph& g) {
+             g.state->bank.memories[0].values[1] = std::numeric_limits<Single>::quiet_NaN();
+         },
+         "KVG Err: 6 at line:"},
+        {"a read-only file",
+         [](DataGraph& g) {
+             std::filesystem::permissions(g.folder / "SALES.KVD",
+                                          std::filesystem::perms::owner_read);
+         },
+         "Err75 Check disk."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataGraph g;
+        c.spoil(g);
+        g.frontEnd.type("FSSALES\r");
+        g.frontEnd.act(
+            [&](pc::Machine&) { EXPECT_TRUE(g.row(25).starts_with(c.report)) << g.row(25); });
+        g.frontEnd.type("\r");
 
-    EXPECT_FALSE(g.runLoop());
+        EXPECT_FALSE(g.runLoop());
 
-    EXPECT_EQ(g.folder.read("SALES.KVD"), fixture("SALES.KVD"));
+        EXPECT_EQ(g.folder.read("SALES.KVD"), fixture("SALES.KVD"));
+    }
 }
 
 }  // namespace

@@ -31,12 +31,7 @@ public:
                     asked.push_back(question);
                     return next(keys_, "\x1b");
                 },
-                [this] {
-                    std::string row = machine_.text.rowText(1);
-                    row.erase(row.find_last_not_of(' ') + 1);
-                    linePrompts.push_back(row);
-                    return next(lines_, "");
-                }};
+                [this] { return nextLine(); }, [this] { return nextLine(); }};
     }
 
     bool usedUp() const { return keys_.empty() && lines_.empty(); }
@@ -45,6 +40,13 @@ public:
     std::vector<std::string> linePrompts;
 
 private:
+    std::string nextLine() {
+        std::string row = machine_.text.rowText(1);
+        row.erase(row.find_last_not_of(' ') + 1);
+        linePrompts.push_back(row);
+        return next(lines_, "");
+    }
+
     static std::string next(std::deque<std::string>& answers, const char* whenEmpty) {
         if (answers.empty()) return whenEmpty;
         std::string answer = answers.front();

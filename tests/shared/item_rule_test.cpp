@@ -34,8 +34,9 @@ TEST(ItemRuleTest, TheSettingsRecordAndTheFileLayerReadItemsAlike) {
     const ItemCase cases[] = {
         {"doubledQuote", "\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},
         {"strayQuoteDropsTheRest", "\"big \"hit\" year\",P,2", {"big ", "P", "2"}},
-        {"openQuoteEndsAtTheLine", "\"open\r\nnext,3", {"open", "next", "3"}},
-        {"openQuoteEndsAtALineFeed", "\"open\nnext", {"open", "next"}},
+        {"quoteRunsOverLineEnds", "\"two\r\nlines\",x", {"two\r\nlines", "x"}},
+        {"unclosedQuoteEndsAtTheComma", "\"A:,1\r\n2", {"A:", "1", "2"}},
+        {"unclosedQuoteEndsAtTheLine", "\"open\nnext", {"open", "next"}},
         {"bareReturnInQuotesIsText", "\"two\rlines\",x", {"two\rlines", "x"}},
         {"blanksAroundPlainItems", "  plain  ,\tx\r\ny", {"plain", "x", "y"}},
         {"commaInQuotes", " \"Q1, 2024\" , next", {"Q1, 2024", "next"}},
