@@ -19,7 +19,7 @@ ErrorHandler graphErrorHandler(GraphSession& graph) {
     reporting.beforeReport = [&graph] {
         graph.macro->errorReported(graph);
         const SharedState& s = graph.state;
-        if (s.egaAdapter != 1) {
+        if (!isEga(s)) {
             graph.machine.display.setMode(s.textColumns == 40 ? pc::ScreenMode::kCga320
                                                               : pc::ScreenMode::kCga640);
         }
