@@ -35,11 +35,11 @@ TEST(ValueAtAPoint, DatesAndXValuesInsideTheMemoryOnly) {
     EXPECT_EQ(valueMessage("12/89", 20.456F), "Y-Value at 12/89 is 20.45 Press <Ent>:");
 
     // The graph shows at most 70 points from its pan offset on; years below 20 follow 1999.
-    DataMemory long_ = memoryOf({}, 1, 99);
-    long_.count = 100;
-    long_.values[72] = 7;
-    EXPECT_EQ(valueAt(long_, data_type::kMonthly, 0, "12/04"), std::nullopt);
-    EXPECT_EQ(valueAt(long_, data_type::kMonthly, 5, "12/04"), 7);
+    DataMemory longMemory = memoryOf({}, 1, 99);
+    longMemory.count = 100;
+    longMemory.values[72] = 7;
+    EXPECT_EQ(valueAt(longMemory, data_type::kMonthly, 0, "12/04"), std::nullopt);
+    EXPECT_EQ(valueAt(longMemory, data_type::kMonthly, 5, "12/04"), 7);
 }
 
 TEST(Baseline, TheValueAtADateOrTheAnswerItself) {
