@@ -11,7 +11,7 @@ struct TrendRequest {
     int graphPoints = 0;  // the fit runs over points startOffset + 1 ... graphPoints
     int startOffset = 0;
     int outputLength = 0;  // points of the trend written, from its first point on
-    std::string startText;
+    std::string startText{};
     Single dataType = 0;
     // Other data: the X value of each point; otherwise nullptr, and X is the point number.
     const DataMemory* xMemory = nullptr;

@@ -40,7 +40,7 @@ std::optional<TrendStart> typedDateStart(std::string_view answer, const DataMemo
 
 std::optional<TrendStart> trendStart(std::string_view answer, const DataMemory& memory,
                                      Single dataType, const PointWindow& window, int keptOffset) {
-    if (hasXMemory(dataType)) return TrendStart{.offset = std::max(keptOffset, 0)};
+    if (hasXMemory(dataType)) return TrendStart{std::max(keptOffset, 0), 0, 0, ""};
     if (isTimeSeries(dataType)) {
         if (!answer.empty()) return typedDateStart(answer, memory, dataType);
         return dateStart(window.firstPeriod, window.firstYear,
@@ -49,8 +49,8 @@ std::optional<TrendStart> trendStart(std::string_view answer, const DataMemory& 
     }
     if (memory.yearOrXStep == 0) return std::nullopt;
     const Single x = answer.empty() ? window.firstPeriod : static_cast<Single>(valueOfText(answer));
-    return TrendStart{.offset = offsetFrom((x - memory.monthOrLowX) / memory.yearOrXStep),
-                      .text = answer.empty() ? numberText(x) : std::string(answer)};
+    return TrendStart{offsetFrom((x - memory.monthOrLowX) / memory.yearOrXStep), 0, 0,
+                      answer.empty() ? numberText(x) : std::string(answer)};
 }
 
 }  // namespace kv
