@@ -1,7 +1,6 @@
 #include "graph/analysis/aligned_arithmetic.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "graph/analysis/arithmetic_operator.h"
@@ -17,7 +16,7 @@ int startDistance(const DataMemory& data, const DataMemory& y, Single dataType) 
     if (perYear == 0) return 0;
     const Single periods = (y.monthOrLowX - data.monthOrLowX) +
                            (y.yearOrXStep - data.yearOrXStep) * static_cast<Single>(perYear);
-    return static_cast<int>(std::lround(periods));
+    return wholePoints(periods);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ DataMemory repeatedFactors(const DataMemory& factors, const DataMemory& data, Si
     const int factorStart = isMonth ? static_cast<int>(month) : 1;
     int shift = 0;
     if (periodsPerYear(dataType) > 0) {
-        const int dataStart = static_cast<int>(std::lround(data.monthOrLowX));
+        const int dataStart = wholePoints(data.monthOrLowX);
         shift = ((dataStart - factorStart) % kSeasons + kSeasons) % kSeasons;
     }
     DataMemory repeated = factors;

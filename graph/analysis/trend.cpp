@@ -66,7 +66,7 @@ void changeValues(DataMemory& memory, Change change) {
 }  // namespace
 
 int timeSeriesTrendLength(Single rightEdgePixel) {
-    return std::clamp(static_cast<int>(std::lround(rightEdgePixel / 9)), 0, kMaxPoints);
+    return std::max(wholePoints(rightEdgePixel / 9), 0);
 }
 
 TrendOutcome linearTrend(DataMemory& y, const TrendRequest& request) {

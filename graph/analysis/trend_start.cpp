@@ -11,8 +11,11 @@
 namespace kv {
 namespace {
 
+// Points before the start: none before the first point (or for no number), and never more
+// than the table holds.
 int offsetFrom(Single points) {
-    return std::clamp(static_cast<int>(std::floor(points)), 0, kMaxPoints);
+    if (!(points > 0)) return 0;
+    return static_cast<int>(std::floor(std::min(points, static_cast<Single>(kMaxPoints))));
 }
 
 TrendStart dateStart(Single month, Single year, std::string text, const DataMemory& memory,

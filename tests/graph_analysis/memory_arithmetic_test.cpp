@@ -1,6 +1,7 @@
 // Arithmetic between memories, with a constant, and between memories lined up by date.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "graph/analysis/aligned_arithmetic.h"
@@ -135,6 +136,17 @@ TEST(AlignedArithmetic, TimeSeriesLineUpByTheirStarts) {
         EXPECT_EQ(c.y.yearOrXStep, c.year) << c.name;
         EXPECT_EQ(c.y.title, "D+F") << c.name;
     }
+}
+
+TEST(AlignedArithmetic, StartFieldsFarOutOfRangeShareNoPeriod) {
+    for (const Single month : {1e30F, -1e30F}) {
+        const DataMemory data = memoryOf({1, 2}, "D", month, 89);
+        DataMemory y = memoryOf({10, 20}, "F", 1, 89);
+        EXPECT_EQ(alignedArithmetic(data, '+', y, data_type::kMonthly), 0) << month;
+    }
+    const DataMemory undefined = memoryOf({1, 2}, "D", std::nanf(""), 89);
+    DataMemory y = memoryOf({10, 20}, "F", 1, 89);
+    EXPECT_EQ(alignedArithmetic(undefined, '+', y, data_type::kMonthly), 2);
 }
 
 TEST(AlignedArithmetic, SeriesLineUpPointByPointAndAZeroDivisorGivesZero) {

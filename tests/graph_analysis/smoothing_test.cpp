@@ -81,6 +81,12 @@ TEST(MovingAverage, AveragesKeepTwoDecimalsAndTheStartMovesInItsOwnUnits) {
     EXPECT_EQ(series.monthOrLowX, 10.5F);
 }
 
+TEST(MovingAverage, AMonthFieldFarOutOfRangeStillEndsTheMove) {
+    DataMemory y = memoryOf({1, 2, 3}, "", 1e30F, 89);
+    ASSERT_TRUE(movingAverage(y, 2, data_type::kMonthly));
+    EXPECT_EQ(y.count, 2);
+}
+
 TEST(MovingAverage, TooFewPeriodsOrPointsChangeNothing) {
     for (const int periods : {1, 0, -2, 6}) {
         DataMemory y = memoryOf({1, 2, 3, 4, 5}, "Sales", 1, 89);
