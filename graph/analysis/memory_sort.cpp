@@ -57,11 +57,14 @@ void sortMemories(DataMemoryBank& bank, std::optional<int> memory, int yMemory,
     const int from = memory.value_or(0);
     const int to = memory.value_or(11);
     const bool labels = last <= kLabelledPoints;
+    const auto swapIn = [&bank](int m, int i, int j) {
+        auto& values = bank.memories[static_cast<std::size_t>(m)].values;
+        std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(j)]);
+    };
     partitionSort(key, {first, last}, [&](int i, int j) {
-        for (int m = from; m <= to; ++m) {
-            auto& values = bank.memories[static_cast<std::size_t>(m)].values;
-            std::swap(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(j)]);
-        }
+        for (int m = from; m <= to; ++m) swapIn(m, i, j);
+        // The partition counts on the key moving with the points, whichever memory it is.
+        if (keyMemory < from || keyMemory > to) swapIn(keyMemory, i, j);
         if (labels) std::swap(labelOfPoint(bank, i), labelOfPoint(bank, j));
     });
 }

@@ -36,6 +36,14 @@ TEST(MemorySort, AllSortsMemories0To11ByTheYMemory) {
     EXPECT_EQ(valuesOf(bank.memories[0]), (std::vector<Single>{10, 20, 30}));
     EXPECT_EQ(valuesOf(bank.memories[11]), (std::vector<Single>{-1, -2, -3}));
     EXPECT_EQ(valuesOf(bank.memories[12]), (std::vector<Single>{7, 8, 9}));
+
+    // A Y memory outside 0-11 is sorted with them.
+    sortMemories(bank, std::nullopt, 12, {.points = 3});
+    EXPECT_EQ(valuesOf(bank.memories[0]), (std::vector<Single>{10, 20, 30}));
+    bank.memories[12] = memoryOf({3, 2, 1});
+    sortMemories(bank, std::nullopt, 12, {.points = 3});
+    EXPECT_EQ(valuesOf(bank.memories[12]), (std::vector<Single>{1, 2, 3}));
+    EXPECT_EQ(valuesOf(bank.memories[0]), (std::vector<Single>{30, 20, 10}));
 }
 
 TEST(MemorySort, OnlyThePointsFromThePanOverTheZoomWidth) {
