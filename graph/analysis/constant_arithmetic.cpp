@@ -18,7 +18,7 @@ std::optional<ConstantOperation> parseConstantOperation(std::string_view answer)
 
 void applyConstant(DataMemory& memory, const ConstantOperation& operation, int startOffset,
                    std::string_view startText) {
-    for (int i = std::max(startOffset, 0) + 1; i <= pointsOf(memory); ++i) {
+    for (int i = std::clamp(startOffset, 0, kMaxPoints) + 1; i <= pointsOf(memory); ++i) {
         Single& value = memory.values[static_cast<std::size_t>(i)];
         value = combine(value, operation.op, operation.constant);
     }

@@ -22,8 +22,10 @@ Single xOf(const TrendRequest& request, int i) {
                            : static_cast<Single>(i);
 }
 
-std::optional<Line> fittedLine(DataMemory& y, const TrendRequest& request) {
-    const int first = std::max(request.startOffset, 0) + 1;
+int offsetOf(const TrendRequest& request) { return std::clamp(request.startOffset, 0, kMaxPoints); }
+
+std::optional<Line> fittedLine(const DataMemory& y, const TrendRequest& request) {
+    const int first = offsetOf(request) + 1;
     const int last = std::min(request.graphPoints, kMaxPoints);
     if (last - first + 1 < 2) return std::nullopt;
     const auto n = static_cast<Single>(last - first + 1);
@@ -32,8 +34,9 @@ std::optional<Line> fittedLine(DataMemory& y, const TrendRequest& request) {
     for (int i = first; i <= last; ++i) {
         const Single x = xOf(request, i);
         sumX += x;
-        sumY += point(y, i);
-        sumXY += x * point(y, i);
+        const Single value = y.values[static_cast<std::size_t>(i)];
+        sumY += value;
+        sumXY += x * value;
         sumXX += x * x;
         oneX = oneX && x == xOf(request, first);
     }
@@ -46,7 +49,7 @@ std::optional<Line> fittedLine(DataMemory& y, const TrendRequest& request) {
 
 // The line at the output's points, which are the points from the start offset on.
 void writeLine(DataMemory& y, const TrendRequest& request, Line line) {
-    const int offset = std::max(request.startOffset, 0);
+    const int offset = offsetOf(request);
     int length = std::clamp(request.outputLength, 0, kMaxPoints - offset);
     // Other data has X values only for the points it holds.
     if (request.xMemory) length = std::min(length, request.graphPoints - offset);
