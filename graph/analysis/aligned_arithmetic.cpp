@@ -4,8 +4,8 @@
 #include <string>
 
 #include "graph/analysis/arithmetic_operator.h"
-#include "graph/analysis/memory_start.h"
 #include "shared/data/bank_access.h"
+#include "shared/data/periods.h"
 
 namespace kv {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "graph/analysis/aligned_arithmetic.h"
-#include "graph/analysis/memory_start.h"
 #include "shared/data/bank_access.h"
+#include "shared/data/periods.h"
 
 namespace kv {
 namespace {

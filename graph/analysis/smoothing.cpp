@@ -1,7 +1,7 @@
 #include "graph/analysis/smoothing.h"
 
-#include "graph/analysis/memory_start.h"
 #include "shared/data/bank_access.h"
+#include "shared/data/periods.h"
 
 namespace kv {
 namespace {
@@ -67,7 +67,7 @@ bool movingAverage(DataMemory& y, int periods, Single dataType) {
             static_cast<Single>(cutDecimals(sum / static_cast<Single>(periods), 2));
     }
     y.count = static_cast<Single>(count - periods + 1);
-    advanceStart(y, periods - 1, dataType);
+    moveStart(y, dataType, periods - 1, OtherStart::kStays);
     y.title = signedText(static_cast<Single>(periods)) + " Period Moving Ave.";
     return true;
 }

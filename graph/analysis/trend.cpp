@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "graph/analysis/memory_start.h"
 #include "shared/data/bank_access.h"
+#include "shared/data/periods.h"
 
 namespace kv {
 namespace {
@@ -58,7 +58,7 @@ void writeLine(DataMemory& y, const TrendRequest& request, Line line) {
         point(y, i) = static_cast<Single>(cutDecimals(x * line.slope + line.intercept, 2));
     }
     y.count = static_cast<Single>(length);
-    advanceStart(y, offset, request.dataType);
+    moveStart(y, request.dataType, offset, OtherStart::kStays);
 }
 
 template <typename Change>

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "graph/analysis/memory_start.h"
 #include "shared/data/data_types.h"
+#include "shared/data/periods.h"
 #include "shared/values/text_value.h"
 
 namespace kv {
