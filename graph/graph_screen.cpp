@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "graph/colour/answer_source.h"
+#include "shared/input/program_input.h"
 
 namespace kv {
 
@@ -47,10 +47,10 @@ void setUpDisplay(GraphSession& graph) {
     }
 }
 
-void clearPromptLine(GraphSession& graph) { showPrompt(graph.machine, ""); }
+void clearPromptLine(GraphSession& graph) { showPromptLine(graph.machine, ""); }
 
 void showOnPromptLine(GraphSession& graph, std::string_view text) {
-    showPrompt(graph.machine, text);
+    showPromptLine(graph.machine, text);
 }
 
 void clearStatusRow(GraphSession& graph) {

@@ -5,7 +5,6 @@
 #include "graph/error_report.h"
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
-#include "graph/macro_wiring.h"
 #include "graph/settings_copies.h"
 #include "shared/program/settings_file.h"
 #include "shared/program/tones.h"
@@ -114,7 +113,6 @@ void finishStart(GraphSession& graph) {
 }
 
 bool startGraph(GraphSession& graph) {
-    graph.macro = std::make_unique<PlayingMacroHooks>();
     graph.screenBuffer.assign(kScreenBufferBytes, 0);
     graph.versionText = "V2.9  8-March-1990";
     takeWorkingCopies(graph);

@@ -93,10 +93,10 @@ void applyCgaLetter(pc::Machine& machine, SharedState& state, char letter) {
     sound(machine, tones::kRefusedKey);
 }
 
-void askCga(pc::Machine& machine, SharedState& state, const AnswerSource& answers) {
+void askCga(pc::Machine& machine, SharedState& state, ProgramInput& input) {
     if (state.textColumns == 40) state.settingNumbers[number_setting::kColourFillMode] = 1;
-    showPrompt(machine, "Enter colour (RGYCMWB) OR S:");
-    const std::string answer = answers.line();
+    showPromptLine(machine, "Enter colour (RGYCMWB) OR S:");
+    const std::string answer = input.line();
     if (answer.empty()) return;
     const char c = answer.front();
     applyCgaLetter(machine, state, c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);

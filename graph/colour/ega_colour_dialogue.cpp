@@ -34,28 +34,24 @@ char first(const std::string& answer) { return answer.empty() ? '\0' : answer.fr
 
 }  // namespace
 
-void askEga(pc::Machine& machine, SharedState& state, const AnswerSource& answers) {
-    showPrompt(machine, "");
+void askEga(pc::Machine& machine, SharedState& state, ProgramInput& input) {
+    showPromptLine(machine, "");
     if (state.monochromeDisplay == 1) state.monochromeDisplay = 0;
 
-    const std::string target = answers.key(kWhatToColour);
-    if (isEsc(target)) return;
+    const std::string target = input.key(kWhatToColour);
     if (first(target) == 'C') {
-        const std::string fill = answers.key(kColumnFill);
-        if (isEsc(fill)) return;
+        const std::string fill = input.key(kColumnFill);
         state.settingNumbers[number_setting::kColourFillMode] = first(fill) == 'C' ? 1 : 0;
         return;
     }
 
-    const std::string letter = answers.key(kColour);
-    if (isEsc(letter)) return;
+    const std::string letter = input.key(kColour);
     // A letter the question does not offer leaves the target's colour as it was.
     const std::optional<int> full = colourOfLetter(first(letter));
     if (!full) return;
     int colour = *full;
     if (colour != 0) {
-        const std::string intensity = answers.key(kIntensity);
-        if (isEsc(intensity)) return;
+        const std::string intensity = input.key(kIntensity);
         if (first(intensity) == 'H') colour -= kHalfIntensity;
     }
 

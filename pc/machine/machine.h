@@ -23,6 +23,18 @@ struct MachineConfig {
     std::filesystem::path printerSink;  // empty: directory / "LPT1.PRN"
 };
 
+// What the line editor starts from.
+struct LineEdit {
+    std::string typed;  // shown already, before the cursor; the line goes on from it
+    std::size_t maxLength = 254;
+    bool arrowEnds = false;  // an arrow key ends the line (a name prompt's file selector)
+};
+
+struct EditedLine {
+    std::string text;
+    bool endedByArrow = false;
+};
+
 // The whole emulated PC as the programs see it.  Devices are reached directly; the calls
 // here are the ones that wait, and so give the front end its turn.
 class Machine {
@@ -43,17 +55,21 @@ public:
     std::optional<Key> pollKey();
     // Waits for a key, idling while there is none.
     Key readKey();
-    // Reads a line at the cursor with echo in the text colour: printable keys are shown and
-    // kept (up to `maxLength`), Backspace takes the last one back, Enter ends.  Other keys
-    // are ignored.  The cursor is left after the text.
-    std::string readLine(std::size_t maxLength = 254);
+    // The line editor: reads a line at the cursor with echo in the text colour, going on
+    // from `edit.typed` (already shown before the cursor).  Printable keys are shown and kept
+    // (up to `edit.maxLength`), Backspace takes the last one back, Enter ends, and an arrow
+    // key ends too where `edit.arrowEnds` lets it.  Other keys are ignored.  The cursor is
+    // left after the text.
+    EditedLine editLine(const LineEdit& edit);
+    // A line with nothing typed before it, ended by Enter.
+    std::string readLine(std::size_t maxLength = 254) { return editLine({"", maxLength}).text; }
 
     void tone(double frequency, double ticks);
     void wait(double seconds);
     ClockReading now() const { return frontEnd_.now(); }
 
 private:
-    // Blanks the cell of the last character readLine echoed (under the cursor, or the one
+    // Blanks the cell of the last character editLine echoed (under the cursor, or the one
     // before it) and moves the cursor there.
     void eraseLastEcho(bool underCursor);
 

@@ -16,7 +16,7 @@ protected:
 
     void answer(const std::string& line) {
         rig.answers.lines({line});
-        alterColour(rig.machine(), rig.state, rig.answers.source());
+        alterColour(rig.machine(), rig.state, rig.answers);
     }
 
     test::ColourRig rig;
