@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "shared/files/dialogue_keys.h"
+#include "shared/files/file_kind_letter.h"
 #include "shared/files/listing_screen.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 
 #include "pc/core/dos_error.h"
 #include "pc/raster/image.h"
-#include "shared/files/dialogue_keys.h"
+#include "shared/files/file_kind_letter.h"
 #include "shared/files/listing_screen.h"
 #include "shared/files/selector_bar_moves.h"
 #include "shared/files/typed_memory_name.h"

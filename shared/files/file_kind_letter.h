@@ -16,7 +16,8 @@ struct KindAnswer {
 };
 
 // Reads keys until one answers a question for a file-kind letter.  Only characters that can
-// stand in a file name are letters; other keys are no answer.
+// stand in a file name are letters; other keys are no answer.  The keys are a dialogue's
+// (ProgramInput::dialogueKey).
 KindAnswer readKindLetter(ProgramInput& input);
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-#include "shared/files/dialogue_keys.h"
+#include "shared/files/file_kind_letter.h"
 
 namespace kv {
 
