@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "shared/files/file_selector.h"
 #include "shared/files/listing_screen.h"
 #include "shared/macro/macro.h"
+#include "shared/pictures/picture_copy.h"
 #include "shared/program/tones.h"
 
 namespace kv {
@@ -11,6 +13,7 @@ namespace kv {
 namespace {
 
 constexpr int kStatusRow = 25;
+constexpr std::size_t kMaxNameLength = 64;
 
 pc::Key keyOfText(std::string_view text) {
     if (text.size() == 2 && text.front() == '\0') {
@@ -173,6 +176,22 @@ void ProgramInput::reportNotFound(std::string_view file) const {
 std::string ProgramInput::userKey(const MenuQuestion& question) { return menu_.ask(question).key; }
 
 std::string ProgramInput::userLine() { return machine_.readLine(); }
+
+std::optional<std::string> ProgramInput::userFileName(const FileNamePrompt& prompt) {
+    std::string typed;
+    for (;;) {
+        const pc::EditedLine edited = machine_.editLine({typed, kMaxNameLength, true});
+        typed = edited.text;
+        if (!edited.endedByArrow) return typed;
+        // The listing is drawn over the screen the prompt stands on, which comes back after.
+        const PictureCopy picture(machine_.display);
+        const FileSelection selection = selectFile(*this, {typed, prompt.extension, prompt.drive});
+        picture.restore(machine_.display);
+        if (selection.kind == FileSelection::Kind::kFile) return selection.field;
+        if (selection.kind == FileSelection::Kind::kMemory && prompt.memoryNames) return typed;
+        showFileNamePrompt(prompt, typed);
+    }
+}
 
 void ProgramInput::showFileNamePrompt(const FileNamePrompt& prompt,
                                       const std::string& typed) const {
