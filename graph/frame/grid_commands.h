@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "graph/frame/graph_area.h"
 #include "shared/input/program_input.h"

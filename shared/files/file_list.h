@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "pc/machine/machine.h"
 #include "shared/input/program_input.h"
 
 namespace kv {
