@@ -5,7 +5,9 @@
 
 namespace kv::graph_action {
 
-void startMacro(GraphSession& graph, const std::string& name) { runMacro(graph.input, name); }
+void startMacro(GraphSession& graph, const std::optional<std::string>& name) {
+    runMacro(graph.input, name);
+}
 
 void toggleRecording(GraphSession& graph) { runMacroKeyCommand(graph, 'R'); }
 

@@ -15,7 +15,6 @@ namespace kv {
 namespace {
 
 constexpr int kImportPrompt = 47;
-constexpr int kMacroListHint = 43;
 
 // File C: a data file made in the creation dialogue, or a macro or text file made in the text
 // editor.  The graph is kept meanwhile and shown again afterwards.
@@ -48,15 +47,6 @@ void appendOrEdit(GraphSession& graph, bool edit) {
         case 'S': graph_action::statisticsList(graph); break;
         default: break;
     }
-}
-
-// File M: the macro's name, chosen from the listing of the macro files with an arrow key.
-void runMacroCommand(GraphSession& graph) {
-    const SharedState& s = graph.state;
-    writeWholeRow(graph.machine.text, pc::TextScreen::kRows, s.promptTexts[kMacroListHint]);
-    const std::string prompt =
-        "[Macro] Enter name [" + s.settingTexts[text_setting::kLastMacroName] + "]:";
-    graph_action::startMacro(graph, askName(graph, prompt, "KVM"));
 }
 
 // File I: G loads a data file as File L does; any other letter names the format the import
@@ -94,7 +84,7 @@ void runFileGroup(GraphSession& graph) {
             graph_action::loadYAndXMemories(graph, askFileName(graph, "[Load MEMY/MEMX]", "KVD"));
             break;
         case 'L': loadDataCommand(graph); break;
-        case 'M': runMacroCommand(graph); break;
+        case 'M': graph_action::startMacro(graph, std::nullopt); break;
         case 'O':
             graph_action::sortMemories(graph, graph.input.key(memoryListQuestion(s, "All or ")));
             break;

@@ -44,10 +44,17 @@ void chooseYLabels(GraphSession& graph) {
     const std::string answer = graph.input.key(questionOf("[Graph Y] Left None Right $ %"));
     switch (keyOf(answer)) {
         case 'L':
-        case 'R':
+        case 'R': {
             g.yLabels = 1;
-            graph.frame.layout.yLabelsRight = answer == "R";
+            GraphLayout& layout = graph.frame.layout;
+            layout.yLabelsRight = answer == "R";
+            // Labels on the right need room between the graph and the screen's edge.
+            if (layout.rightPixel > rightLimit(layout, graph.state)) {
+                layout.rightPixel = rightLimit(layout, graph.state);
+                graph.frame.setUp = false;
+            }
             break;
+        }
         case 'N':
             g.yLabels = 0;
             g.currencyMark = 0;
@@ -75,7 +82,7 @@ void adjustGraphColours(GraphSession& graph) {
     } else if (s.screenMaxX == 639 && s.egaAdapter != 1) {
         s.maxColour = 1;
     }
-    s.fillColour = static_cast<int>(std::lround(s.maxColour));
+    graph.drawing.columnFillColour = static_cast<int>(std::lround(s.maxColour));
 }
 
 // Graph C: columns of 2-9 memories a group, stacked columns, blocks drawn by the chart

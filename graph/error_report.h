@@ -7,8 +7,9 @@
 
 namespace kv {
 
-// The error report: the error tones, `message` on a cleared row 25, one key awaited, row 25
-// cleared again (with the function-key line back at information level 1).  On a CGA-class
+// The error report: a playing macro ends, then the error tones, `message` on a cleared row 25,
+// one key awaited, row 25 cleared again (with the function-key line back at information
+// level 1).  On a CGA-class
 // adapter the mode matching the text width is selected again first.
 void showErrorReport(GraphSession& graph, std::string_view message);
 

@@ -100,8 +100,9 @@ void printDataListing(GraphSession& graph);                         // Print D
 void printDialogue(GraphSession& graph, const std::string& key);    // Print, other keys
 
 // Macros (actions_macro.cpp).
-void startMacro(GraphSession& graph, const std::string& name);  // File M; a start's macro
-void toggleRecording(GraphSession& graph);                      // R
-void macroPause(GraphSession& graph);                           // *
+// The start's macro, or with no name File M: the macro the user picks.
+void startMacro(GraphSession& graph, const std::optional<std::string>& name);
+void toggleRecording(GraphSession& graph);  // R
+void macroPause(GraphSession& graph);       // *
 
 }  // namespace kv::graph_action

@@ -33,7 +33,7 @@ std::string askFileName(GraphSession& graph, std::string_view title, std::string
 
 std::string askName(GraphSession& graph, std::string_view prompt, std::string_view extension) {
     return graph.input.fileName(
-        {std::string(prompt), std::string(extension), graph.state.dataDrive, true, {}});
+        {std::string(prompt), std::string(extension), graph.state.dataDrive, true, false, {}});
 }
 
 bool runMacroKeyCommand(GraphSession& graph, char key) {

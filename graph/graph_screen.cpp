@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "graph/colour/screen_colours.h"
 #include "shared/input/program_input.h"
 
 namespace kv {
@@ -40,7 +41,7 @@ void setUpDisplay(GraphSession& graph) {
     if (s.screenMaxX == 319) return selectNarrowMode(graph);
     display.setMode(screenModeOf(s));
     if (ega(s)) {
-        display.setEgaColours(static_cast<int>(s.egaForeground), static_cast<int>(s.egaBackground));
+        showEgaScreenColours(graph.machine, s);
     } else {
         display.setColourSelect(static_cast<std::uint8_t>(s.cgaColour640));
         s.egaForeground = 3;

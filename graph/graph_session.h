@@ -48,6 +48,9 @@ enum class ColumnType { kNormal };
 struct GraphDrawing {
     int valueLabelCount = 0;
     int lineThickness = 0;
+    // The colour columns and areas are filled with: the series colour as each graph command
+    // starts.  The inside of the frame keeps its own colour, SharedState::fillColour.
+    int columnFillColour = 0;
 };
 
 // What the graph-type prompts offer as the last choice; kept until changed.

@@ -8,7 +8,6 @@ namespace kv {
 namespace {
 
 constexpr int kUndoNextCommand = 2;
-constexpr int kYLabelsWidth = 80;
 
 bool narrow(const SharedState& state) { return state.screenMaxX == 319; }
 
@@ -37,7 +36,7 @@ void switchMode(GraphSession& graph) {
         display.setColourSelect(0);
     }
     graph.columnType = ColumnType::kNormal;
-    if (layout.yLabelsRight) layout.rightPixel = static_cast<int>(s.screenMaxX) - kYLabelsWidth;
+    if (layout.yLabelsRight) layout.rightPixel = rightLimit(layout, s);
     graph_action::redrawGrid(graph);
 }
 

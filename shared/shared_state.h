@@ -203,6 +203,7 @@ struct SharedState {
     Single palette320 = 0;
     Single egaBackground = 0;
     Single egaForeground = 0;
+    // The colour the inside of the graph frame is painted with on EGA (Alter C, Background).
     int fillColour = 0;
 
     Single infoLevel = 0;  // 0 status line, 1 function-key line, 2 neither, 3 as 2 with hints

@@ -33,7 +33,7 @@ bool displayAvailable() {
 
 int runHeadless(const kv::Options& options, std::vector<kv::ScriptEvent> script,
                 const kv::SuiteStart& start) {
-    kv::HeadlessFrontEnd headless(std::move(script));
+    kv::HeadlessFrontEnd headless(std::move(script), kv::VirtualClock::kStart, options.timeLimit);
     kv::RunStatus status = kv::runSuite(options, headless, start, std::cerr);
     for (const std::string& failure : headless.failures()) {
         std::cerr << "kelvantor: " << failure << "\n";

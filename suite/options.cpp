@@ -28,9 +28,12 @@ constexpr std::string_view kHelp =
     "                               run ends\n"
     "  --tones FILE                 append every tone as \"FREQ TICKS\" lines\n"
     "  --scale N                    window: start at N times the screen's size\n"
+    "  --time-limit SECONDS         headless: end the run after SECONDS real seconds with\n"
+    "                               status 3 (default 600)\n"
     "  --help, --version\n";
 
 constexpr int kMaxScale = 16;
+constexpr int kMaxTimeLimit = 1'000'000'000;
 
 ParsedCommandLine failure(std::string message) { return {std::move(message), true}; }
 
@@ -51,18 +54,19 @@ bool addDrive(Options& options, std::string_view value) {
     return true;
 }
 
-std::optional<int> scaleOf(std::string_view value) {
-    int scale = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+// A whole number from `low` to `high`, nothing else.
+std::optional<int> wholeNumberOf(std::string_view value, int low, int high) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-    if (scale < 1 || scale > kMaxScale) return std::nullopt;
-    return scale;
+    if (number < low || number > high) return std::nullopt;
+    return number;
 }
 
 // The options that take a value, the next argument.
 constexpr std::string_view kValueOptions[] = {"--screen", "--dir",     "--drive", "--start",
                                               "--macro",  "--printer", "--keys",  "--screenshot",
-                                              "--text",   "--tones",   "--scale"};
+                                              "--text",   "--tones",   "--scale", "--time-limit"};
 
 bool takesValue(std::string_view option) {
     return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
@@ -86,12 +90,16 @@ std::optional<std::string> setValue(Options& options, std::string_view option,
         }
         options.start = value;
     } else if (option == "--scale") {
-        const std::optional<int> scale = scaleOf(value);
+        const std::optional<int> scale = wholeNumberOf(value, 1, kMaxScale);
         if (!scale) {
             return "bad --scale '" + value + "' (use a whole number from 1 to " +
                    std::to_string(kMaxScale) + ")";
         }
         options.scale = *scale;
+    } else if (option == "--time-limit") {
+        const std::optional<int> seconds = wholeNumberOf(value, 0, kMaxTimeLimit);
+        if (!seconds) return "bad --time-limit '" + value + "' (use a whole number of seconds)";
+        options.timeLimit = *seconds;
     } else if (option == "--dir") {
         options.directory = value;
     } else if (option == "--macro") {

@@ -25,7 +25,8 @@ struct Options {
     std::filesystem::path screenshot;
     std::filesystem::path text;
     std::filesystem::path tones;
-    int scale = 0;  // window only: starting integer scale, 0 = fit the desktop
+    int scale = 0;        // window only: starting integer scale, 0 = fit the desktop
+    int timeLimit = 600;  // headless only: real seconds after which the run is ended
 };
 
 // What parsing the command line gave: options to run with, a text to print and exit 0

@@ -11,19 +11,22 @@ namespace kv {
 
 namespace {
 
-// Runs the program and tells whether it ended without a fault.
-bool runToEnd(pc::Machine& machine, const SuiteStart& start, std::ostream& errors) {
+// Runs the program and tells how it ended.
+RunStatus runToEnd(pc::Machine& machine, const SuiteStart& start, std::ostream& errors) {
     try {
         start(machine);
     } catch (const pc::RunEnded&) {
+    } catch (const pc::TimeLimitReached& limit) {
+        errors << "kelvantor: time limit of " << limit.seconds << " seconds reached\n";
+        return RunStatus::kTimedOut;
     } catch (const pc::DosError& error) {
         errors << "kelvantor: run-time error " << error.number() << " at " << error.place() << "\n";
-        return false;
+        return RunStatus::kFault;
     } catch (const std::exception& error) {
         errors << "kelvantor: " << error.what() << "\n";
-        return false;
+        return RunStatus::kFault;
     }
-    return true;
+    return RunStatus::kEnded;
 }
 
 // Writes the outputs the options ask for; tells whether all were written.
@@ -66,7 +69,7 @@ RunStatus runSuite(const Options& options, pc::FrontEnd& frontEnd, const SuiteSt
     ToneLoggingFrontEnd toneLog(frontEnd, toneFile);
 
     pc::Machine machine(machineConfigOf(options), logTones ? toneLog : frontEnd);
-    const bool ended = runToEnd(machine, start, errors);
+    const RunStatus ended = runToEnd(machine, start, errors);
     bool written = writeOutputs(options, machine, errors);
     if (logTones) {
         toneFile.close();
@@ -75,7 +78,8 @@ RunStatus runSuite(const Options& options, pc::FrontEnd& frontEnd, const SuiteSt
             written = false;
         }
     }
-    return ended && written ? RunStatus::kEnded : RunStatus::kFault;
+    if (ended != RunStatus::kEnded) return ended;
+    return written ? RunStatus::kEnded : RunStatus::kFault;
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "frontend/common/script_typist.h"
 
 #include "frontend/common/png_writer.h"
+#include "pc/input/key.h"
 
 namespace kv {
 
@@ -14,6 +15,14 @@ void ScriptTypist::takeTurn(pc::Machine& machine) {
         }
         apply(machine, event);
     }
+}
+
+void ScriptTypist::offerBreakKey(pc::Machine& machine) {
+    if (machine.keyboard.hasKey() || usedUp()) return;
+    const pc::Key* key = std::get_if<pc::Key>(&script_[next_]);
+    if (key == nullptr || key->isExtended() || (key->code != pc::kEsc && key->code != ' ')) return;
+    machine.keyboard.push(*key);
+    ++next_;
 }
 
 void ScriptTypist::apply(pc::Machine& machine, const ScriptEvent& event) {

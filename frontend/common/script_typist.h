@@ -11,7 +11,8 @@ namespace kv {
 // Types a key script into the machine as a person would: one key each turn the program
 // waits for the user, and only when the keyboard buffer is empty, so a program that discards
 // pending keys loses none of the script and one that looks for Esc during a long job finds
-// none.  Mouse events and screenshots are carried out in the same turn as the key after them.
+// none, except where the look is for a key that breaks into a playing macro.  Mouse events and
+// screenshots are carried out in the same turn as the key after them.
 class ScriptTypist {
 public:
     explicit ScriptTypist(std::vector<ScriptEvent> script) : script_(std::move(script)) {}
@@ -20,6 +21,9 @@ public:
 
     // One turn of the program waiting for the user.
     void takeTurn(pc::Machine& machine);
+    // The program looked for a key that breaks in (Esc or a blank): the next key is typed
+    // now when it is one of those and the keyboard buffer is empty.
+    void offerBreakKey(pc::Machine& machine);
 
     // Screenshots of the script that could not be written, as messages.
     const std::vector<std::string>& failures() const { return failures_; }

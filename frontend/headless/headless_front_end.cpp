@@ -9,10 +9,18 @@ constexpr double kIdleSeconds = 1 / pc::kTicksPerSecond;
 
 }  // namespace
 
-HeadlessFrontEnd::HeadlessFrontEnd(std::vector<ScriptEvent> script, pc::ClockReading start)
-    : typist_(std::move(script)), clock_(start) {}
+HeadlessFrontEnd::HeadlessFrontEnd(std::vector<ScriptEvent> script, pc::ClockReading start,
+                                   std::optional<double> timeLimitSeconds)
+    : typist_(std::move(script)), clock_(start), timeLimitSeconds_(timeLimitSeconds) {}
+
+void HeadlessFrontEnd::checkTimeLimit() const {
+    if (!timeLimitSeconds_) return;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started_;
+    if (elapsed.count() >= *timeLimitSeconds_) throw pc::TimeLimitReached{*timeLimitSeconds_};
+}
 
 void HeadlessFrontEnd::idle(pc::Machine& machine) {
+    checkTimeLimit();
     // Checked before the turn, so mouse events and screenshots at the end of the script get
     // one more turn of the program before the run ends: it can still see a last click.
     if (typist_.usedUp()) throw pc::RunEnded{};
@@ -20,8 +28,21 @@ void HeadlessFrontEnd::idle(pc::Machine& machine) {
     typist_.takeTurn(machine);
 }
 
-void HeadlessFrontEnd::tone(double, double ticks) { clock_.advance(ticks / pc::kTicksPerSecond); }
+void HeadlessFrontEnd::pump(pc::Machine&) { checkTimeLimit(); }
 
-void HeadlessFrontEnd::wait(pc::Machine&, double seconds) { clock_.advance(seconds); }
+void HeadlessFrontEnd::offerBreakKey(pc::Machine& machine) {
+    checkTimeLimit();
+    typist_.offerBreakKey(machine);
+}
+
+void HeadlessFrontEnd::tone(double, double ticks) {
+    checkTimeLimit();
+    clock_.advance(ticks / pc::kTicksPerSecond);
+}
+
+void HeadlessFrontEnd::wait(pc::Machine&, double seconds) {
+    checkTimeLimit();
+    clock_.advance(seconds);
+}
 
 }  // namespace kv

@@ -8,6 +8,15 @@
 
 namespace kv::frontend {
 
+// Keys the window keeps for itself; they never reach the suite.
+enum class HostCommand {
+    kNone,
+    kToggleFullScreen,  // Alt+Enter or F11
+    kScreenshot,        // F12
+};
+
+HostCommand hostCommandOf(const SDL_Keysym& key);
+
 // Turns the host's key and text events into the keys a PC keyboard gives.
 //
 // SDL reports a key that types text twice: a key event, then a text event with what the host

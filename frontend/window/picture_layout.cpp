@@ -6,8 +6,9 @@ namespace kv::frontend {
 
 namespace {
 
-// What a window manager's title bar and frame take from the desktop, roughly.
-constexpr int kWindowFrame = 48;
+// What a window manager's title bar and frame take from the desktop, roughly: the window
+// must be open before the window manager tells.
+constexpr Size kWindowFrame{16, 48};
 
 int ceilDiv(int a, int b) { return (a + b - 1) / b; }
 
@@ -32,11 +33,13 @@ PictureLayout layoutPicture(Size window, Size screen) {
             prescaled};
 }
 
-Size startingWindowSize(Size screen, int scale, Size desktop) {
-    if (scale < 1) {
-        scale = std::max(1, wholeMultiples({desktop.width, desktop.height - kWindowFrame}, screen));
-    }
-    return pictureOfWidth(scale * screen.width);
+StartingWindow startingWindow(Size screen, int asked, Size usable) {
+    const bool measured = usable.width > 0 && usable.height > 0;
+    const Size room{usable.width - kWindowFrame.width, usable.height - kWindowFrame.height};
+    const int fitting = std::max(1, wholeMultiples(room, screen));
+    int scale = asked >= 1 ? asked : fitting;
+    if (measured) scale = std::min(scale, fitting);
+    return {pictureOfWidth(scale * screen.width), scale, asked > scale};
 }
 
 Point screenPixelAt(Point window, const Rect& picture, Size screen) {

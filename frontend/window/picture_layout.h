@@ -39,9 +39,18 @@ struct PictureLayout {
 
 PictureLayout layoutPicture(Size window, Size screen);
 
-// The window a run starts with: `scale` times the screen width (0: the largest multiple that
-// fits the desktop, at least one).
-Size startingWindowSize(Size screen, int scale, Size desktop);
+// The window a run starts with: a whole multiple of the screen width, at 4:3.
+struct StartingWindow {
+    Size size;
+    int scale = 1;         // the multiple
+    bool reduced = false;  // the multiple asked for would not have fitted
+    friend bool operator==(const StartingWindow&, const StartingWindow&) = default;
+};
+
+// The largest multiple whose window, with room for the window manager's title bar and frame,
+// fits `usable` (the desktop without its panels), at least one; an `asked` multiple (0: none)
+// that fits is taken as it is.  An empty `usable` (the desktop could not be measured) fits any.
+StartingWindow startingWindow(Size screen, int asked, Size usable);
 
 // The screen pixel under a window point; points on the bars give the nearest edge pixel.
 Point screenPixelAt(Point window, const Rect& picture, Size screen);

@@ -1,5 +1,6 @@
 #include "frontend/window/sdl_front_end.h"
 
+#include <iostream>
 #include <thread>
 
 #include "frontend/common/png_writer.h"
@@ -50,8 +51,14 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::open(WindowSettings settings) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
     auto sdl = std::make_unique<Sdl>();
     const Size screen = screenSizeOf(settings.screen);
-    auto view =
-        ScreenView::open(startingWindowSize(screen, settings.scale, usableDesktop()), screen);
+    const Size desktop = usableDesktop();
+    const StartingWindow start = startingWindow(screen, settings.scale, desktop);
+    if (start.reduced) {
+        std::cerr << "kelvantor: --scale " << settings.scale << " does not fit the display ("
+                  << desktop.width << "x" << desktop.height << " usable); starting at --scale "
+                  << start.scale << "\n";
+    }
+    auto view = ScreenView::open(start.size, screen);
     if (!view) return nullptr;
     return std::unique_ptr<SdlFrontEnd>(
         new SdlFrontEnd(std::move(sdl), std::move(view), std::move(settings)));

@@ -10,7 +10,6 @@
 
 #include "frontend/common/key_script.h"
 #include "frontend/common/script_typist.h"
-#include "frontend/window/host_keys.h"
 #include "frontend/window/key_translator.h"
 #include "frontend/window/screen_view.h"
 #include "frontend/window/speaker_output.h"
@@ -21,7 +20,7 @@ namespace kv::frontend {
 
 struct WindowSettings {
     pc::ScreenMode screen = pc::ScreenMode::kEga640;  // decides the starting size
-    int scale = 0;                                    // see startingWindowSize
+    int scale = 0;                                    // see startingWindow
     std::filesystem::path directory = ".";            // where F12 writes its screenshots
     std::vector<ScriptEvent> script;                  // typed before the keyboard takes over
 };

@@ -1,5 +1,8 @@
 #include "frontend/window/speaker_output.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kv::frontend {
 
 namespace {
@@ -7,6 +10,19 @@ constexpr int kSampleRate = 44100;
 // A short device buffer keeps the delay between a tone's request and its sound small.
 constexpr Uint16 kBufferSamples = 1024;
 }  // namespace
+
+std::vector<std::int16_t> SquareWave::samples(double frequency, double seconds) {
+    const auto count = static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * sampleRate_));
+    std::vector<std::int16_t> out(count, 0);
+    if (!(frequency > 0 && frequency < sampleRate_ / 2.0)) return out;
+    const double step = frequency / sampleRate_;
+    for (std::int16_t& sample : out) {
+        sample = phase_ < 0.5 ? kAmplitude : static_cast<std::int16_t>(-kAmplitude);
+        phase_ += step;
+        phase_ -= std::floor(phase_);
+    }
+    return out;
+}
 
 SpeakerOutput::SpeakerOutput() {
     subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;

@@ -2,6 +2,7 @@
 
 #include "graph/colour/colour_dialogue_steps.h"
 #include "graph/colour/colour_sample.h"
+#include "graph/colour/screen_colours.h"
 #include "pc/input/key.h"
 
 namespace kv {
@@ -12,13 +13,6 @@ namespace {
 // operation ends by making it the brightest colour instead.
 void keepSeriesColourVisible(SharedState& state) {
     if (state.maxColour < 0) state.maxColour = 3;
-}
-
-char letterOfAltKey(std::uint8_t scanCode) {
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (pc::scan::altLetter(letter) == scanCode) return letter;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -39,7 +33,7 @@ void alterColour(pc::Machine& machine, SharedState& state, ProgramInput& input) 
 }
 
 void applyCgaColourKey(pc::Machine& machine, SharedState& state, std::uint8_t scanCode) {
-    const char letter = letterOfAltKey(scanCode);
+    const char letter = pc::scan::letterOfAlt(scanCode);
     if (letter == 0) return;
     colour_dialogue::applyCgaLetter(machine, state, letter);
     keepSeriesColourVisible(state);
@@ -54,7 +48,7 @@ void setMonochrome(pc::Machine& machine, SharedState& state) {
         state.egaForeground = 15;
         state.hiResColour = 15;
         state.egaBackground = 0;
-        machine.display.setEgaColours(15, 0);
+        showEgaScreenColours(machine, state);
     } else {
         state.maxColour = 3;
         state.palette320 = 1;

@@ -2,6 +2,7 @@
 
 #include "graph/colour/colour_dialogue_steps.h"
 #include "graph/colour/colour_number.h"
+#include "graph/colour/screen_colours.h"
 
 namespace kv::colour_dialogue {
 
@@ -32,6 +33,17 @@ std::optional<int> colourOfLetter(char letter) {
 
 char first(const std::string& answer) { return answer.empty() ? '\0' : answer.front(); }
 
+// The field a target letter of the first question colours.
+Single& targetColour(SharedState& state, char target) {
+    switch (target) {
+        case 'F': return state.drawingColour;
+        case 'S': return state.egaBackground;
+        case 'T': return state.egaForeground;
+        case 'B': return state.settingNumbers[number_setting::kFillColour];
+        default: return state.maxColour;
+    }
+}
+
 }  // namespace
 
 void askEga(pc::Machine& machine, SharedState& state, ProgramInput& input) {
@@ -46,26 +58,18 @@ void askEga(pc::Machine& machine, SharedState& state, ProgramInput& input) {
     }
 
     const std::string letter = input.key(kColour);
-    // A letter the question does not offer leaves the target's colour as it was.
-    const std::optional<int> full = colourOfLetter(first(letter));
-    if (!full) return;
-    int colour = *full;
-    if (colour != 0) {
+    Single& field = targetColour(state, first(target));
+    // A letter the question does not offer keeps the target's colour, whose intensity the
+    // next question can still lower.
+    int colour = colourOfLetter(first(letter)).value_or(colourNumber(field));
+    if (first(letter) != 'B') {
         const std::string intensity = input.key(kIntensity);
-        if (first(intensity) == 'H') colour -= kHalfIntensity;
+        // A colour already at half intensity has no lower one.
+        if (first(intensity) == 'H' && colour >= kHalfIntensity) colour -= kHalfIntensity;
     }
-
-    const auto value = static_cast<Single>(colour);
-    switch (first(target)) {
-        case 'F': state.drawingColour = value; break;
-        case 'S': state.egaBackground = value; break;
-        case 'T': state.egaForeground = value; break;
-        case 'B': state.settingNumbers[number_setting::kFillColour] = value; break;
-        default: state.maxColour = value; break;
-    }
+    field = static_cast<Single>(colour);
     if (first(target) == 'S' || first(target) == 'T') {
-        machine.display.setEgaColours(colourNumber(state.egaForeground),
-                                      colourNumber(state.egaBackground));
+        showEgaScreenColours(machine, state);
     }
 }
 

@@ -19,7 +19,7 @@ struct GraphKind {
 FrameEdges frameEdgesOf(const GraphLayout& layout, const SharedState& state, bool horizontalBars);
 
 // The frame in its shape.  On EGA a box (with or without shadow) on a colour monitor has its
-// inside painted with the fill colour.
+// inside painted with the frame's inside colour, SharedState::fillColour.
 void drawFrame(pc::Machine& machine, const SharedState& state, const GraphLayout& layout,
                bool horizontalBars);
 

@@ -1,6 +1,7 @@
 #include "graph/frame/graph_area.h"
 
 #include "graph/colour/colour_number.h"
+#include "graph/colour/screen_colours.h"
 #include "graph/frame/axis_labels.h"
 #include "shared/program/tones.h"
 
@@ -23,7 +24,7 @@ std::optional<LogScale> logAxis(pc::Machine& machine, AxisSettings& settings,
 void selectModeAgain(pc::Machine& machine, const SharedState& state) {
     pc::Display& display = machine.display;
     if (state.egaAdapter == 1) {
-        display.setEgaColours(colourNumber(state.egaForeground), colourNumber(state.egaBackground));
+        showEgaScreenColours(machine, state);
     } else if (state.screenMaxX == 319) {
         display.setMode(pc::ScreenMode::kCga320);
         display.setColourSelect(static_cast<std::uint8_t>(state.colourSelect320));

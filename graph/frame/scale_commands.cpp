@@ -1,5 +1,7 @@
 #include "graph/frame/scale_commands.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -26,9 +28,15 @@ struct AxisQuestion {
     std::span<const Single> values;
     char axis;  // 'X' or 'Y'
 
+    // A number the scale, kept in single precision, cannot hold is refused with the beep.
     std::optional<double> askNumber(const std::string& prompt) const {
         showPromptLine(machine, prompt);
-        return exactNumber(input.line());
+        const std::optional<double> number = exactNumber(input.line());
+        if (number && std::fabs(*number) > std::numeric_limits<Single>::max()) {
+            sound(machine, tones::kErrorBeep);
+            return std::nullopt;
+        }
+        return number;
     }
 
     void changed() const { frame.setUp = false; }

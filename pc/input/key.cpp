@@ -28,6 +28,15 @@ std::uint8_t altLetter(char letter) {
     return 0;
 }
 
+char letterOfAlt(std::uint8_t scanCode) {
+    for (const LetterRow& row : kLetterRows) {
+        if (scanCode >= row.firstScan && scanCode < row.firstScan + row.letters.size()) {
+            return row.letters[scanCode - row.firstScan];
+        }
+    }
+    return 0;
+}
+
 std::uint8_t altDigit(char digit) {
     // The digit row runs 1 ... 9, 0, so Alt+0 comes last.
     if (digit == '0') return kAlt1 + 9;

@@ -30,6 +30,8 @@ inline constexpr std::uint8_t kCtrlPgUp = 132;
 inline constexpr std::uint8_t kAlt1 = 120;
 // The scan code of Alt+letter (A-Z), or 0 for anything else.
 std::uint8_t altLetter(char letter);
+// The letter (A-Z) of an Alt+letter scan code, or 0 for any other.
+char letterOfAlt(std::uint8_t scanCode);
 std::uint8_t altDigit(char digit);
 }  // namespace scan
 

@@ -21,6 +21,12 @@ public:
     // May gather events and present a frame now and then; must never type script keys.
     virtual void pump(Machine& machine) { (void)machine; }
 
+    // The program looked without waiting for a key that breaks into what it does (Esc stops
+    // a playing macro, a blank pauses it).  As pump; a scripted front end may also type its
+    // next key now, but only when that key is Esc or a blank, so a script can stop a macro
+    // that never waits.
+    virtual void offerBreakKey(Machine& machine) { pump(machine); }
+
     // Sound a tone of `frequency` Hz for `ticks` clock ticks.  Returns when it has sounded.
     virtual void tone(double frequency, double ticks) = 0;
 
@@ -34,5 +40,11 @@ public:
 // used up, or the window was closed.  It is not an error of the program and no program
 // catches it.
 struct RunEnded {};
+
+// Thrown by a front end when the run has taken longer than it was allowed (a batch run's
+// safety net against a program that never waits for the user).
+struct TimeLimitReached {
+    double seconds;
+};
 
 }  // namespace kv::pc

@@ -37,6 +37,11 @@ std::optional<Key> Machine::pollKey() {
     return keyboard.poll();
 }
 
+std::optional<Key> Machine::pollBreakKey() {
+    frontEnd_.offerBreakKey(*this);
+    return keyboard.poll();
+}
+
 Key Machine::readKey() {
     for (;;) {
         if (const std::optional<Key> key = keyboard.poll()) return *key;
@@ -50,9 +55,10 @@ EditedLine Machine::editLine(const LineEdit& edit) {
     // wraps, so the last echoed character is either under the cursor or just before it.
     bool lastUnderCursor = false;
     for (;;) {
-        const Key key = readKey();
-        if (key.code == kEnter) return {line, false};
-        if (edit.arrowEnds && isArrow(key)) return {line, true};
+        const Key key = edit.asTyped ? edit.asTyped(readKey()) : readKey();
+        if (key.code == kEnter) return {line, EditedLine::End::kEnter};
+        if (edit.arrowEnds && isArrow(key)) return {line, EditedLine::End::kArrow};
+        if (edit.escEnds && key.code == kEsc) return {line, EditedLine::End::kEsc};
         if (key.code == kBackspace) {
             if (!line.empty()) {
                 line.pop_back();

@@ -1,6 +1,5 @@
 #include "shared/files/file_selector.h"
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "pc/raster/image.h"
 #include "shared/files/file_kind_letter.h"
 #include "shared/files/listing_screen.h"
+#include "shared/files/listing_window.h"
 #include "shared/files/selector_bar_moves.h"
 #include "shared/files/typed_memory_name.h"
 
@@ -51,29 +51,36 @@ std::optional<std::string> askExtension(ProgramInput& input) {
     return std::nullopt;
 }
 
-// Shows the wide listing of `pattern` from row 1 and returns the names it shows.  An error
-// of the listing is shown in its place, and the selector goes on without names.
-std::vector<ListedName> showListing(pc::Machine& machine, const std::string& pattern) {
-    pc::WideListing listing;
-    try {
-        listing = machine.files.wideListingLayout(pattern);
-    } catch (const pc::DosError& error) {
-        showRow(machine.text, 1,
-                "KSFS Error: " + std::to_string(error.number()) + " at line: " + error.place());
-        return {};
-    }
-    const std::size_t rows = std::min<std::size_t>(listing.lines.size(), kLastListingRow);
-    for (std::size_t row = 0; row < rows; ++row) {
-        showRow(machine.text, static_cast<int>(row) + 1, listing.lines[row]);
-    }
+// The listing the selector shows: its lines, the count line last, and the names on them.
+struct Listing {
+    std::vector<std::string> lines;
     std::vector<ListedName> names;
-    for (const pc::WideListingName& name : listing.names) {
-        if (name.row >= rows) break;
-        names.push_back({{static_cast<int>(name.row) + 1, static_cast<int>(name.column) + 1,
-                          static_cast<int>(name.width)},
-                         name.name});
+};
+
+// The wide listing of `pattern`.  An error of the listing stands in its place, without names.
+Listing listingOf(const pc::DosFileSystem& files, const std::string& pattern) {
+    pc::WideListing layout;
+    try {
+        layout = files.wideListingLayout(pattern);
+    } catch (const pc::DosError& error) {
+        return {{"KSFS Error: " + std::to_string(error.number()) + " at line: " + error.place()},
+                {}};
     }
-    return names;
+    Listing listing{std::move(layout.lines), {}};
+    for (const pc::WideListingName& name : layout.names) {
+        listing.names.push_back({{static_cast<int>(name.row) + 1, static_cast<int>(name.column) + 1,
+                                  static_cast<int>(name.width)},
+                                 name.name});
+    }
+    return listing;
+}
+
+// Shows the listing's lines the window holds from row 1, and the count line under them.
+void showWindow(pc::TextScreen& text, const Listing& listing, const ListingWindow& window) {
+    for (int row = 1; row <= window.nameRows(); ++row) {
+        showRow(text, row, listing.lines[static_cast<std::size_t>(window.top() + row - 2)]);
+    }
+    showRow(text, window.nameRows() + 1, listing.lines.back());
 }
 
 // The highlight bar: a block of the mode's highest colour over the name, put by exclusive-or
@@ -100,30 +107,41 @@ std::string chosenName(const pc::DosFileSystem& files, const std::string& drive,
     return hostName;
 }
 
-// Moves the bar until Enter takes a name or Esc leaves.  Without names only Esc ends it.
-FileSelection pick(pc::Machine& machine, const FileSelectorRequest& request,
-                   const std::vector<ListedName>& names, ProgramInput& input) {
+// Moves the bar until Enter takes a name or Esc leaves, the window following it.  Without
+// names only Esc ends it.
+FileSelection pick(pc::Machine& machine, const FileSelectorRequest& request, const Listing& listing,
+                   ProgramInput& input) {
+    const int nameLines = static_cast<int>(listing.lines.size()) - 1;
+    ListingWindow window(nameLines, kLastListingRow);
+    showWindow(machine.text, listing, window);
     std::vector<ShownName> shown;
-    for (const ListedName& name : names) shown.push_back(name.shown);
+    for (const ListedName& name : listing.names) shown.push_back(name.shown);
+    const auto toggleBarOn = [&](std::size_t name) {
+        ShownName onScreen = shown[name];
+        onScreen.row = window.screenRowOf(onScreen.row);
+        toggleBar(machine, onScreen);
+    };
     std::size_t at = 0;
-    if (!names.empty()) toggleBar(machine, shown[at]);
+    if (!shown.empty()) toggleBarOn(at);
     for (;;) {
         const pc::Key key = input.dialogueKey();
         if (key.code == pc::kEsc) {
-            if (!names.empty()) toggleBar(machine, shown[at]);
+            if (!shown.empty()) toggleBarOn(at);
             return left(request);
         }
-        if (key.code == pc::kEnter && !names.empty()) {
-            toggleBar(machine, shown[at]);
+        if (key.code == pc::kEnter && !shown.empty()) {
+            toggleBarOn(at);
             return {FileSelection::Kind::kFile,
-                    chosenName(machine.files, request.drive, names[at].hostName)};
+                    chosenName(machine.files, request.drive, listing.names[at].hostName)};
         }
-        const std::size_t to = barTarget(shown, at, key);
-        if (to != at) {
-            toggleBar(machine, shown[at]);
-            toggleBar(machine, shown[to]);
-            at = to;
-        }
+        const std::size_t to = barTarget(shown, at, key, window.nameRows());
+        if (to == at) continue;
+        toggleBarOn(at);
+        // A page keeps the bar on its screen row where the listing allows.
+        const int shift = turnsPage(key) ? shown[to].row - shown[at].row : 0;
+        if (window.show(shown[to].row, shift)) showWindow(machine.text, listing, window);
+        at = to;
+        toggleBarOn(at);
     }
 }
 
@@ -141,9 +159,9 @@ FileSelection selectFile(ProgramInput& input, const FileSelectorRequest& request
         extension = *asked;
     }
     const ListingScreen screen(machine);
-    const std::vector<ListedName> names = showListing(machine, request.drive + "*." + extension);
+    const Listing listing = listingOf(machine.files, request.drive + "*." + extension);
     showRow(machine.text, kHelpRow, kHelpText);
-    return pick(machine, request, names, input);
+    return pick(machine, request, listing, input);
 }
 
 }  // namespace kv

@@ -31,8 +31,9 @@ struct FileSelection {
 // The file selector: lets the user pick a file name by pointing at it in a wide listing of
 // the drive's files with the extension, instead of typing it.  A memory name is passed back
 // at once without a listing.  The listing is shown on the 80-column screen, a bar on the
-// first name; the arrow keys, Home and End move it, Enter takes the name under it and Esc
-// leaves.  The screen is left showing the listing, in the mode the caller had.
+// first name; the arrow keys, PgUp, PgDn, Home and End move it, Enter takes the name under it
+// and Esc leaves.  A listing longer than the screen scrolls with the bar, its count line kept
+// on the last row.  The screen is left showing the listing, in the mode the caller had.
 //
 // A chosen name is the one shown in the listing when that names the same host file, else the
 // host file's own spelling, so names differing only by case, and names outside the DOS rules

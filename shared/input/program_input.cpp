@@ -71,15 +71,16 @@ std::string ProgramInput::key(const MenuQuestion& question) {
     return answer;
 }
 
-std::string ProgramInput::line() {
+std::string ProgramInput::line(const std::function<pc::Key(pc::Key)>& asTyped) {
     if (macroPlays(state_)) {
         const std::optional<MacroItem> item = nextMacroItem(machine_, state_);
         if (!item) throw CommandAbandoned{};
         return answerOf(*item, "");
     }
-    std::string typed = userLine();
-    recordLine(state_, typed);
-    return typed;
+    pc::LineEdit edit;
+    edit.escEnds = true;
+    edit.asTyped = asTyped;
+    return recordedOrLeft(userLine(edit));
 }
 
 std::string ProgramInput::askKey(std::string_view prompt) {
@@ -100,12 +101,16 @@ std::string ProgramInput::fileName(const FileNamePrompt& prompt) {
         const TypingName typing(*this);
         name = userFileName(prompt);
     }
-    if (!name) {
+    return recordedOrLeft(name);
+}
+
+std::string ProgramInput::recordedOrLeft(const std::optional<std::string>& typed) {
+    if (!typed) {
         dropRecording(state_);
         throw CommandAbandoned{};
     }
-    recordLine(state_, *name);
-    return *name;
+    recordLine(state_, *typed);
+    return *typed;
 }
 
 pc::Key ProgramInput::dialogueKey() {
@@ -135,7 +140,7 @@ pc::Key ProgramInput::dialogueKey() {
 std::string ProgramInput::dialogueLine() {
     if (!pending_.empty()) return std::exchange(pending_, std::string());
     if (!macroPlays(state_)) {
-        std::string typed = userLine();
+        const std::string typed = userLine({}).value_or("");
         recordLine(state_, typed);
         return typed;
     }
@@ -169,26 +174,35 @@ void ProgramInput::restoreScreen() const {
 
 void ProgramInput::reportNotFound(std::string_view file) const {
     if (screen_.reportNotFound) return screen_.reportNotFound(file);
+    endMacroAtError(state_);
     showRow(machine_.text, 1, std::string(file) + " not found. Press <Ent>");
     machine_.readKey();
 }
 
 std::string ProgramInput::userKey(const MenuQuestion& question) { return menu_.ask(question).key; }
 
-std::string ProgramInput::userLine() { return machine_.readLine(); }
+std::optional<std::string> ProgramInput::userLine(const pc::LineEdit& edit) {
+    pc::EditedLine edited = machine_.editLine(edit);
+    if (edited.end == pc::EditedLine::End::kEsc) return std::nullopt;
+    return std::move(edited.text);
+}
 
 std::optional<std::string> ProgramInput::userFileName(const FileNamePrompt& prompt) {
     std::string typed;
     for (;;) {
-        const pc::EditedLine edited = machine_.editLine({typed, kMaxNameLength, true});
+        const pc::EditedLine edited = machine_.editLine({typed, kMaxNameLength, true, true, {}});
+        if (edited.end == pc::EditedLine::End::kEsc) return std::nullopt;
         typed = edited.text;
-        if (!edited.endedByArrow) return typed;
+        if (edited.end == pc::EditedLine::End::kEnter) return typed;
         // The listing is drawn over the screen the prompt stands on, which comes back after.
         const PictureCopy picture(machine_.display);
         const FileSelection selection = selectFile(*this, {typed, prompt.extension, prompt.drive});
         picture.restore(machine_.display);
         if (selection.kind == FileSelection::Kind::kFile) return selection.field;
         if (selection.kind == FileSelection::Kind::kMemory && prompt.memoryNames) return typed;
+        if (selection.kind == FileSelection::Kind::kLeft && prompt.selectorEscLeaves) {
+            return std::nullopt;
+        }
         showFileNamePrompt(prompt, typed);
     }
 }

@@ -32,14 +32,15 @@ struct InputScreen {
     // Puts back the screen the program kept before the command, after a full-screen view.
     // Plain: nothing is put back.
     std::function<void()> restoreScreen;
-    // The program's report of a file that could not be read.  Plain: " not found. Press
-    // <Ent>" after the name on row 1, until a key comes.
+    // The program's report of a file that could not be read, where a playing macro ends as
+    // at every error report.  Plain: " not found. Press <Ent>" after the name on row 1, until
+    // a key comes.
     std::function<void(std::string_view file)> reportNotFound;
 };
 
 // A file-name prompt: an arrow key there opens the file selector over the files with
 // `extension` on `drive`.  A file picked there is the answer; Esc in the listing goes back to
-// the prompt with the text typed so far.
+// the prompt with the text typed so far, unless `selectorEscLeaves`.
 struct FileNamePrompt {
     std::string text;       // shown on the prompt line, the name typed after it
     std::string extension;  // listed by the selector: "KVD", "KVM", ...
@@ -47,6 +48,9 @@ struct FileNamePrompt {
     // A memory name typed before the arrow is the answer (the data-file prompts); otherwise
     // the selector offers nothing for it and the prompt asks again.
     bool memoryNames = true;
+    // Esc in the listing leaves the command as Esc at the prompt does (the macro prompts),
+    // instead of going back to the prompt.
+    bool selectorEscLeaves = false;
     // The prompt's own drawing of itself with `typed` after it, in place of the prompt line
     // showing `text` (the picture prompt of two rows).
     std::function<void(const std::string& typed)> show;
@@ -77,13 +81,15 @@ public:
     std::string key(const MenuQuestion& question = {});
     // The main prompt's read key, where Esc is the answer "\x1b".
     std::string mainPromptKey(const MenuQuestion& question);
-    // Read line: a whole answer typed at the cursor, with echo.
-    std::string line();
+    // Read line: a whole answer typed at the cursor, with echo; Esc there abandons too.
+    // `asTyped` turns each key the user types into the one the line takes (a question that
+    // takes Alt+letter as the letter).
+    std::string line(const std::function<pc::Key(pc::Key)>& asTyped = {});
     // The prompt on the cleared prompt line, then one key or a line.
     std::string askKey(std::string_view prompt);
     std::string askLine(std::string_view prompt);
     // The prompt, then a file name: typed, or picked in the file selector behind an arrow
-    // key.  A macro plays and records the name as one line.
+    // key.  A macro plays and records the name as one line.  Esc at the prompt abandons.
     std::string fileName(const FileNamePrompt& prompt);
 
     // --- The dialogues that read keys one by one (colours, titles, the file selector) ---
@@ -94,7 +100,8 @@ public:
     // (fileName), which the macro keeps whole, these keys are the user's own and not recorded.
     pc::Key dialogueKey();
     // A line for such a dialogue: the rest of an answer dialogueKey began to type, the
-    // macro's next item, or the user's line, recorded.  The end of the macro gives "".
+    // macro's next item, or the user's line, recorded, where Esc is ignored as other
+    // control keys are.  The end of the macro gives "".
     std::string dialogueLine();
 
     // Discards every key waiting, and the rest of an answer being typed.
@@ -108,16 +115,19 @@ public:
 
 protected:
     // Where a fresh answer comes from when no macro plays: the user at the keyboard (the
-    // menu line, the line editor, the name prompt with the selector).  A test's scripted user
-    // stands in here; the rules around them stay.  Nothing from userFileName: the user left.
+    // menu line, the line editor as `edit` sets it up, the name prompt with the selector).
+    // A test's scripted user stands in here; the rules around them stay.  Nothing from a line
+    // or a name: the user left it with Esc.
     virtual std::string userKey(const MenuQuestion& question);
-    virtual std::string userLine();
+    virtual std::optional<std::string> userLine(const pc::LineEdit& edit);
     virtual std::optional<std::string> userFileName(const FileNamePrompt& prompt);
 
 private:
     class TypingName;
 
     std::string playedOrAsked(const MenuQuestion& question);
+    // A line or name the user gave, recorded; nothing (Esc) drops a recording and abandons.
+    std::string recordedOrLeft(const std::optional<std::string>& typed);
     void showFileNamePrompt(const FileNamePrompt& prompt, const std::string& typed) const;
 
     pc::Machine& machine_;

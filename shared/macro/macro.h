@@ -53,6 +53,11 @@ void endMacro(SharedState& state);
 // macro started.  Nothing happens when no macro plays.
 void stopPlaying(SharedState& state);
 
+// An error was reported: a playing macro ends there, as at the end of its text, so that it
+// cannot go on with commands that count on what failed (saving a file that did not load).
+// A recording goes on.
+void endMacroAtError(SharedState& state);
+
 // --- Recording ------------------------------------------------------------------------------
 
 // Appends one key the user gave to the recording (nothing happens when none is recorded).

@@ -24,7 +24,9 @@ constexpr int kSelectorHintPrompt = 43;
 // The macro file name, at the file-name prompt with the selector over the ".KVM" files.
 std::string askMacroName(ProgramInput& input, std::string prompt) {
     const SharedState& s = input.state();
-    return input.fileName({std::move(prompt), std::string(kMacroExtension), s.dataDrive, true, {}});
+    // Esc in the listing leaves the command, as Esc at the prompt does.
+    return input.fileName(
+        {std::move(prompt), std::string(kMacroExtension), s.dataDrive, true, true, {}});
 }
 
 // Runs `ask`; when it is abandoned, `tidy` runs before the command is abandoned.

@@ -47,21 +47,29 @@ std::optional<std::string> takeAnswer(SharedState& s) {
     return s.macroText.substr(start, close - start);
 }
 
-// The user's answer to a "}" prompt, typed at the keyboard after the prompt text.
-MacroItem askUser(pc::Machine& machine, const MacroItem& prompt) {
+// The user's answer to a "}" prompt, typed at the keyboard after the prompt text.  Esc there
+// stops the macro, as Esc typed while it plays does.
+std::optional<MacroItem> askUser(pc::Machine& machine, SharedState& s, const MacroItem& prompt) {
     pc::TextScreen& text = machine.text;
     text.locate(1, 1);
     text.print(std::string(static_cast<std::size_t>(text.columns()), ' '));
     text.locate(1, 1);
     text.print(answerOf(prompt, ""));
     sound(machine, tones::kAcknowledge);
-    return {MacroItem::Kind::kAnswer, machine.readLine()};
+    pc::LineEdit edit;
+    edit.escEnds = true;
+    pc::EditedLine answer = machine.editLine(edit);
+    if (answer.end == pc::EditedLine::End::kEsc) {
+        endMacro(s);
+        return std::nullopt;
+    }
+    return MacroItem{MacroItem::Kind::kAnswer, std::move(answer.text)};
 }
 
 // The keyboard is looked at between two items: Esc stops the macro, a blank pauses it.
 // Returns false when the macro has stopped.
 bool userLetsMacroGoOn(pc::Machine& machine, SharedState& s) {
-    const std::optional<pc::Key> key = machine.pollKey();
+    const std::optional<pc::Key> key = machine.pollBreakKey();
     if (!key || key->isExtended()) return true;
     if (key->code == pc::kEsc) {
         endMacro(s);
@@ -99,7 +107,7 @@ std::optional<MacroItem> readItem(pc::Machine& machine, SharedState& s, bool pro
             // The prompt's own item has looked at the keyboard; the user's answer does not.
             const std::optional<MacroItem> prompt = readItem(machine, s, false);
             if (!prompt) return std::nullopt;
-            return askUser(machine, *prompt);
+            return askUser(machine, s, *prompt);
         }
         const char key = upperCase(*c);
         if (key == ' ' || key == '\r' || key == '\n') continue;
@@ -140,6 +148,10 @@ void endMacro(SharedState& state) {
     stopPlaying(state);
     state.macroText.clear();
     state.macroPosition = 0;
+}
+
+void endMacroAtError(SharedState& state) {
+    if (macroPlays(state)) endMacro(state);
 }
 
 void stopPlaying(SharedState& state) {

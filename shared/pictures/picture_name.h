@@ -45,7 +45,8 @@ struct PictureNamePrompt {
 // back to the prompt with the text typed.  The picture the prompt and the listing drew over
 // is put back before the call returns, so what is saved is the picture the user saw.
 // `defaultName` is updated as resolvePictureName says.  The name is read as every file name
-// is (ProgramInput::fileName), so a playing macro answers it and a recording keeps it.
+// is (ProgramInput::fileName), so a playing macro answers it and a recording keeps it; Esc at
+// the prompt abandons the command, the picture put back first.
 PictureName askPictureName(ProgramInput& input, const PictureNamePrompt& prompt,
                            std::string& defaultName);
 

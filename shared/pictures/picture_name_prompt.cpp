@@ -42,11 +42,17 @@ PictureName askPictureName(ProgramInput& input, const PictureNamePrompt& prompt,
                            std::string& defaultName) {
     pc::Machine& machine = input.machine();
     const PictureCopy picture(machine.display);
-    FileNamePrompt namePrompt{prompt.heading, prompt.extension, prompt.path, false, {}};
+    FileNamePrompt namePrompt{prompt.heading, prompt.extension, prompt.path, false, false, {}};
     namePrompt.show = [&](const std::string& typed) {
         showPrompt(machine.text, prompt, defaultName, typed);
     };
-    const std::string typed = input.fileName(namePrompt);
+    std::string typed;
+    try {
+        typed = input.fileName(namePrompt);
+    } catch (const CommandAbandoned&) {
+        picture.restore(machine.display);
+        throw;
+    }
     picture.restore(machine.display);
     PictureName name = resolvePictureName(typed, defaultName, prompt.path, prompt.extension);
     if (name.newDefault) defaultName = *name.newDefault;

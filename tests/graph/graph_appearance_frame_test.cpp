@@ -101,6 +101,26 @@ TEST(GraphAppearanceTest, GraphGDrawsTheGridInItsLinePattern) {
     }
 }
 
+// Y labels on the right take the 80 pixels right of the graph; back on the left the edge stays.
+TEST(GraphAppearanceTest, GraphYRightHoldsTheRightEdgeEightyPixelsFromTheScreenEdge) {
+    struct Case {
+        pc::ScreenMode mode;
+        const char* keys;
+        int middleY;
+        int right;
+    };
+    for (const Case c : {Case{pc::ScreenMode::kCga640, "GYRGGD", 90, 559},
+                         Case{pc::ScreenMode::kEga640, "GYRGGD", 160, 559},
+                         Case{pc::ScreenMode::kCga320, "GYRGGD", 90, 239},
+                         Case{pc::ScreenMode::kCga640, "GYRGYLGGD", 90, 559}}) {
+        SuiteRun suite(c.mode);
+        suite.frontEnd.type(c.keys);
+        suite.run();
+        EXPECT_EQ(suite.rowPixels(c.middleY, c.right - 3, c.right + 2), "..##..")
+            << c.keys << ", mode " << static_cast<int>(c.mode);
+    }
+}
+
 TEST(GraphAppearanceTest, TheLayoutSurvivesASwitchAndMemoryNRestoresTheDefaults) {
     StartedGraph g;
     g.start();

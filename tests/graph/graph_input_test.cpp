@@ -134,6 +134,34 @@ TEST_F(FileNamePromptTest, AMemoryNameIsTakenWithoutAListing) {
     EXPECT_EQ(ask(), "3");
 }
 
+// Esc at a typed-line prompt leaves its command, whichever reader the prompt has: nothing is
+// written, a recording is dropped, and the loop goes on with the next key.
+TEST(GraphInputTest, EscAtATypedLineLeavesTheCommand) {
+    struct Case {
+        const char* keys;
+        const char* notWritten;  // nullptr: the command writes no file
+    };
+    for (const Case c : {Case{"FSNEW", "NEW.KVD"}, Case{"=SPIC", "PIC.GEB"},
+                         Case{"=F\\DATA", nullptr}, Case{"RCFSNEW", "NEW.KVD"}}) {
+        StartedGraph g;
+        g.start();
+        const std::string drive = g.state->dataDrive;
+        g.frontEnd.type(c.keys);
+        g.frontEnd.press(pc::Key::character(pc::kEsc));
+        g.frontEnd.type("V");
+
+        EXPECT_FALSE(g.runLoop());
+
+        EXPECT_EQ(g.row(1), "V2.9  8-March-1990 <Ent>") << c.keys;
+        if (c.notWritten) {
+            EXPECT_FALSE(std::filesystem::exists(g.folder / c.notWritten)) << c.keys;
+        }
+        EXPECT_EQ(g.state->dataDrive, drive) << c.keys;
+        EXPECT_EQ(g.state->settingNumbers[number_setting::kMacroRecording], 0) << c.keys;
+        EXPECT_EQ(g.state->macroText, "") << c.keys;
+    }
+}
+
 TEST(GraphDefaultDriveTest, TheKeyTypedSetsTheDrive) {
     struct Case {
         const char* before;

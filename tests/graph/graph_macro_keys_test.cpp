@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "pc/input/key.h"
 
 #include "tests/graph/graph_rig.h"
 
@@ -25,6 +29,43 @@ TEST(GraphMacroKeysTest, TOutsideMacrosSwitchesTheStepDisplay) {
 
     EXPECT_EQ(g.state->settingNumbers[number_setting::kMacroStepDisplay], 0);
     EXPECT_EQ(g.row(1).front(), '*');
+}
+
+// Esc at the name prompt of a recording being stopped or of File M, typed there or in the
+// listing of the macro files, leaves the command with the macro text emptied and the beep;
+// the Enter after it is no answer to the prompt, so the last macro's file stays as it was.
+TEST(GraphMacroKeysTest, EscAtAMacroNamePromptOrItsListingLeavesTheCommand) {
+    const pc::Key down = pc::Key::extended(pc::scan::kDown);
+    const pc::Key esc = pc::Key::character(pc::kEsc);
+    struct Case {
+        const char* keys;
+        std::optional<pc::Key> beforeEsc;
+    };
+    for (const Case c : {Case{"RCVxR", down}, Case{"RCVxRM1", std::nullopt}, Case{"FM", down},
+                         Case{"FMM", std::nullopt}}) {
+        StartedGraph g;
+        g.state->settingTexts[text_setting::kLastMacroName] = "M1";
+        g.folder.write("M1.KVM", "V0\r\n");
+        g.start();
+        g.frontEnd.type(c.keys);
+        if (c.beforeEsc) g.frontEnd.press(*c.beforeEsc);
+        g.frontEnd.press(esc);
+        g.frontEnd.act([&](pc::Machine&) {
+            const std::vector<test::ScriptedFrontEnd::Sounded> tones = g.tonesSinceStart();
+            ASSERT_GE(tones.size(), 2U) << c.keys;
+            EXPECT_EQ(tones[tones.size() - 2], (test::ScriptedFrontEnd::Sounded{4000, 0.1}));
+            EXPECT_EQ(tones.back(), (test::ScriptedFrontEnd::Sounded{2000, 0.1})) << c.keys;
+            EXPECT_TRUE(test::showsMainPrompt(g.row(1))) << c.keys << ": " << g.row(1);
+        });
+        g.frontEnd.type("\r");
+
+        EXPECT_FALSE(g.runLoop());
+
+        EXPECT_EQ(g.folder.read("M1.KVM"), "V0\r\n") << c.keys;
+        EXPECT_EQ(g.state->macroText, "") << c.keys;
+        EXPECT_EQ(g.state->macroPlaying, 0) << c.keys;
+        EXPECT_EQ(g.state->settingNumbers[number_setting::kMacroRecording], 0) << c.keys;
+    }
 }
 
 TEST(GraphMacroKeysTest, TheQuestionsOfARecordingAskForALineThatIsRecordedNotCarriedOut) {

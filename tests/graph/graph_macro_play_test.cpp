@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "pc/input/key.h"
 #include "tests/graph/graph_rig.h"
@@ -92,6 +93,37 @@ TEST(GraphMacroPlayTest, AnAltColourKeyIsRecordedAndPlayedBackAsTheColourKey) {
 
     EXPECT_EQ(g.folder.read("ALT.KVM"), (std::string{'\0', '\x30', '\r', '\n'}));
     EXPECT_EQ(g.state->maxColour, 0) << "played, Alt+B sets colour 0 again";
+}
+
+// Whatever went wrong, the macro stops at the report: its next command (here saving a
+// picture) counted on the one that failed.  The user's key answers the report.
+TEST(GraphMacroPlayTest, AnErrorReportEndsThePlayingMacro) {
+    struct Case {
+        const char* failing;
+        const char* report;
+    };
+    for (const Case c : {Case{"FL;NOPE;", "NOPE.KVD not found by GRAPH. Press <Ent>"},
+                         Case{"DD", "KVDRAW program not found. Press <Ent>"},
+                         Case{"FS;SALES;", "KVG Err: 6 at line:"}}) {
+        StartedGraph g;
+        g.state->infoLevel = 1;
+        g.state->bank.memories[0].values[1] = std::numeric_limits<Single>::quiet_NaN();
+        g.start();
+        g.folder.write("BAD.KVM", std::string(c.failing) + "=S;PIC;\r\n");
+        g.frontEnd.type("FMBAD\r");
+        g.frontEnd.act([&](pc::Machine&) {
+            EXPECT_TRUE(g.row(25).starts_with(c.report)) << c.failing << ": " << g.row(25);
+        });
+        g.frontEnd.type("\r");
+
+        EXPECT_FALSE(g.runLoop());
+
+        EXPECT_FALSE(pictureSaved(g.folder)) << c.failing;
+        EXPECT_EQ(g.state->macroPlaying, 0) << c.failing;
+        EXPECT_EQ(g.state->macroText, "") << c.failing;
+        EXPECT_EQ(g.state->infoLevel, 1) << c.failing;
+        EXPECT_TRUE(test::showsMainPrompt(g.row(1))) << c.failing << ": " << g.row(1);
+    }
 }
 
 // Playing goes on in the program that a macro's command starts and, back in the graphing

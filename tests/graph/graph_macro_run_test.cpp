@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/graph/graph_rig.h"
 #include "tests/suite/whole_program/run_kelvantor.h"
@@ -27,6 +29,11 @@ protected:
         std::vector<std::string> arguments{"--screenshot", (folder / "screen.png").string()};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return runHeadless(folder.path(), folder / "keys.txt", arguments);
+    }
+
+    static std::string readFixture(std::string_view name) {
+        std::ifstream file(std::filesystem::path(KV_FIXTURES) / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
     static std::string firstRow(const test::TempFolder& folder) {
@@ -70,6 +77,56 @@ TEST_F(GraphMacroRun, PlayingARecordedSessionLeavesTheScreenAndFilesOfTypingIt) 
                     typed.read(plane).substr(0, kAboveStatusRow))
             << plane << " differs";
     }
+}
+
+TEST_F(GraphMacroRun, AMacroStopsAtAFileItCannotLoadAndSavesNothingOverTheOldFile) {
+    test::TempFolder folder;
+    const std::string sales = readFixture("SALES.KVD");
+    folder.write("SALES.KVD", sales);
+    folder.write("BAD.KVM", "FL;NOPE;FS;SALES;\r\n");
+
+    const ProcessResult result = run(folder, "{Enter}", {"--macro", "BAD"});
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(folder.read("SALES.KVD"), sales);
+    EXPECT_TRUE(test::showsMainPrompt(firstRow(folder))) << firstRow(folder);
+}
+
+TEST_F(GraphMacroRun, EscInTheListingOfAStoppedRecordingKeepsTheLastMacrosFile) {
+    test::TempFolder folder;
+    folder.write("M1.KVM", "V0\r\n");
+
+    const ProcessResult result = run(folder, "FMM1{Enter}RCVxR{Down}{Esc}{Esc}{Enter}");
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(folder.read("M1.KVM"), "V0\r\n");
+}
+
+// A macro that starts itself or jumps back to its start never waits for the user, yet Esc in
+// the script stops it, as Esc typed while a macro plays does.  The time limit only keeps a
+// failure of this test from hanging the run.
+TEST_F(GraphMacroRun, EscInTheScriptStopsAMacroThatNeverWaits) {
+    for (const char* macro : {"FM;SELF;", "J;0;"}) {
+        test::TempFolder folder;
+        folder.write("SELF.KVM", std::string(macro) + "\r\n");
+
+        const ProcessResult result =
+            run(folder, "{Esc}", {"--macro", "SELF", "--time-limit", "60"});
+
+        ASSERT_EQ(result.status, 0) << macro << ": " << result.err;
+        EXPECT_TRUE(test::showsMainPrompt(firstRow(folder))) << macro << ": " << firstRow(folder);
+    }
+}
+
+TEST_F(GraphMacroRun, ARunThatNeverWaitsEndsAtItsTimeLimitWithStatus3) {
+    test::TempFolder folder;
+    folder.write("SELF.KVM", "FM;SELF;\r\n");
+
+    const ProcessResult result = run(folder, "", {"--macro", "SELF", "--time-limit", "1"});
+
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "kelvantor: time limit of 1 seconds reached\n");
+    EXPECT_TRUE(std::filesystem::exists(folder / "screen.txt")) << "the outputs are written";
 }
 
 }  // namespace

@@ -125,6 +125,20 @@ TEST_F(Cga640ColourDialogueTest, ColourLettersOfThe320ModeAreRefused) {
     EXPECT_EQ(rig.rig.frontEnd.tones.size(), 1U);
 }
 
+TEST_F(CgaColourDialogueTest, TheQuestionTakesALetterTypedWithAltAsTheLetter) {
+    for (const pc::Key letter :
+         {pc::Key::extended(pc::scan::altLetter('R')), pc::Key::extended(pc::scan::altLetter('M')),
+          pc::Key::character('c')}) {
+        rig.state.maxColour = 0;
+        ProgramInput keyboard(rig.machine(), rig.state);
+        rig.rig.frontEnd.press(letter);
+        rig.rig.frontEnd.press(pc::Key::character(pc::kEnter));
+        alterColour(rig.machine(), rig.state, keyboard);
+        EXPECT_EQ(rig.state.maxColour, letter.isExtended() ? 2 : 1) << letter.text();
+    }
+    EXPECT_TRUE(rig.rig.frontEnd.tones.empty());
+}
+
 TEST_F(CgaColourDialogueTest, AnAltLetterAtTheMainPromptAnswersWithoutAskingAndShowsTheSample) {
     applyCgaColourKey(rig.machine(), rig.state, pc::scan::altLetter('R'));
     EXPECT_EQ(rig.state.maxColour, 2);

@@ -80,10 +80,20 @@ TEST_F(EgaColourDialogueTest, ColumnChoosesColourFillOrPatterns) {
     EXPECT_EQ(rig.state.settingNumbers[number_setting::kColourFillMode], 0);
 }
 
-TEST_F(EgaColourDialogueTest, AnUnofferedColourLetterLeavesTheColourAndAsksNoIntensity) {
-    rig.state.drawingColour = 14;
-    alter({"F", "Q"});
-    EXPECT_EQ(rig.state.drawingColour, 14);
+// Only black goes without the intensity question; a letter not offered keeps the colour.
+TEST_F(EgaColourDialogueTest, AnUnofferedColourLetterKeepsTheColourAndStillAsksTheIntensity) {
+    struct Case {
+        Single before;
+        const char* intensity;
+        Single after;
+    };
+    for (const Case c : {Case{14, "F", 14}, Case{14, "H", 6}, Case{6, "H", 6}, Case{0, "H", 0}}) {
+        rig.answers.asked.clear();
+        rig.state.drawingColour = c.before;
+        alter({"F", "Q", c.intensity});
+        EXPECT_EQ(rig.answers.asked.size(), 3U) << c.before;
+        EXPECT_EQ(rig.state.drawingColour, c.after) << c.before << c.intensity;
+    }
 }
 
 TEST_F(EgaColourDialogueTest, EscAbandonsAtEveryQuestion) {

@@ -61,6 +61,24 @@ TEST_F(AlterScaleTest, AnIncrementOfZeroOrBelowIsRefusedAndAnEmptyOneKeepsTheSca
     EXPECT_EQ(rig.rig.frontEnd.tones.size(), 4U) << "two error beeps";
 }
 
+// Such a value would leave the scale unshowable: every later question would fail on it.
+TEST_F(AlterScaleTest, AValueBeyondSinglePrecisionIsRefusedWithTheBeep) {
+    for (const char* letter : {"I", "L", "H"}) {
+        for (const char* answer : {"1E+39", "-1E+39"}) {
+            const std::size_t tones = rig.rig.frontEnd.tones.size();
+            alter({"\r", letter}, {answer});
+            EXPECT_EQ(rig.rig.frontEnd.tones.size(), tones + 2) << letter << answer;
+        }
+    }
+    EXPECT_FALSE(y().fixedStep);
+    EXPECT_FALSE(y().keepLow);
+    EXPECT_FALSE(y().keepHigh);
+    rig.answers.linePrompts.clear();
+    alter({"\r", "I"}, {"3E+38"});
+    EXPECT_DOUBLE_EQ(y().step, 3E+38);
+    EXPECT_EQ(rig.answers.linePrompts, std::vector<std::string>{"Enter Y increment[ 0]:"});
+}
+
 TEST_F(AlterScaleTest, LowAndHighAreKeptForTheNextGraph) {
     alter({"\r", "L"}, {"10"});
     alter({"\r", "H"}, {"70"});

@@ -131,19 +131,86 @@ TEST_F(FileSelectorTest, TheBarFollowsTheKeysOnTheScreen) {
     EXPECT_EQ(machine.text.rowText(2).substr(0, 28), "F       .KVD    G       .KVD");
 }
 
-TEST_F(FileSelectorTest, ALongListingKeepsTheBarAboveTheHelpRow) {
-    // 130 names fill 26 rows; rows 1-24 are shown, so the last name reachable is the 120th.
-    start();
-    for (int i = 0; i < 130; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "F%03d.KVD", i);
-        putOnB(name);
-    }
-    type({kEnd, kDown, kRight, kEnterKey});
+TEST_F(FileSelectorTest, ALongListingScrollsWithTheBarSoEveryNameIsReached) {
+    // F000, F001, ... five to a row.  A listing longer than rows 1-24 shows 23 rows of names
+    // at a time and keeps its count line on row 24.
+    const struct {
+        int files;
+        std::vector<pc::Key> keys;
+        const char* chosen;
+        const char* firstRow;  // the start of row 1 while Enter is awaited
+        Bar bar;               // the bar then
+        const char* row24;
+    } cases[] = {
+        // 23 rows of names and the count line fit whole, as before.
+        {115, {kEnd}, "F114.KVD", "F000", {23, 65, 12}, "      115 File(s)"},
+        {115, {kPgDn}, "F110.KVD", "F000", {23, 1, 12}, "      115 File(s)"},
+        // One row more: the count line stays on row 24 and the last row of names scrolls in.
+        {116, {}, "F000.KVD", "F000", {1, 1, 12}, "      116 File(s)"},
+        {116, {kEnd}, "F115.KVD", "F005", {23, 1, 12}, "      116 File(s)"},
+        {500, {kEnd}, "F499.KVD", "F385", {23, 65, 12}, "      500 File(s)"},
+        {500, {kEnd, kHome}, "F000.KVD", "F000", {1, 1, 12}, "      500 File(s)"},
+        {500,
+         {kEnd, kLeft, kLeft, kLeft, kLeft, kLeft},
+         "F494.KVD",
+         "F385",
+         {22, 65, 12},
+         "      500 File(s)"},
+        // Past the last row shown, the listing moves up by one row.
+        {500,
+         std::vector<pc::Key>(22, kDown),
+         "F110.KVD",
+         "F000",
+         {23, 1, 12},
+         "      500 File(s)"},
+        {500,
+         std::vector<pc::Key>(23, kDown),
+         "F115.KVD",
+         "F005",
+         {23, 1, 12},
+         "      500 File(s)"},
+        {500, {kEnd, kUp, kUp}, "F489.KVD", "F385", {21, 65, 12}, "      500 File(s)"},
+        // A page keeps the bar on its row until the listing ends.
+        {500, {kPgDn}, "F115.KVD", "F115", {1, 1, 12}, "      500 File(s)"},
+        {500, {kRight, kPgDn, kPgDn}, "F231.KVD", "F230", {1, 17, 12}, "      500 File(s)"},
+        {500,
+         {kPgDn, kPgDn, kPgDn, kPgDn, kPgDn},
+         "F495.KVD",
+         "F385",
+         {23, 1, 12},
+         "      500 File(s)"},
+        {500, {kPgDn, kLeft}, "F114.KVD", "F110", {1, 65, 12}, "      500 File(s)"},
+        {500, {kEnd, kPgUp}, "F384.KVD", "F270", {23, 65, 12}, "      500 File(s)"},
+        {500,
+         {kEnd, kPgUp, kPgUp, kPgUp, kPgUp, kPgUp},
+         "F004.KVD",
+         "F000",
+         {1, 65, 12},
+         "      500 File(s)"},
+        {500, {kRight, kPgUp}, "F001.KVD", "F000", {1, 17, 12}, "      500 File(s)"},
+    };
+    // The cases come with growing numbers of files, each adding to those on B:.
+    int filesOnB = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.files) + " files, " + c.chosen);
+        frontEnd.screens.clear();
+        start();
+        for (; filesOnB < c.files; ++filesOnB) {
+            char name[24];
+            std::snprintf(name, sizeof name, "F%03d.KVD", filesOnB);
+            putOnB(name);
+        }
+        for (const pc::Key& key : c.keys) frontEnd.type(key);
+        frontEnd.type(kEnterKey);
 
-    EXPECT_EQ(select("").field, "F119.KVD");
-    EXPECT_EQ(barOn(screens()[1]), (Bar{24, 65, 12}));
-    EXPECT_EQ(screens()[1].rows[24], kHelpRow);
+        EXPECT_EQ(select("").field, c.chosen);
+        ASSERT_FALSE(screens().empty());
+        const WaitingScreen& waiting = screens().back();
+        EXPECT_EQ(waiting.rows[0].substr(0, 4), c.firstRow);
+        EXPECT_EQ(barOn(waiting), c.bar);
+        EXPECT_EQ(waiting.rows[23], c.row24);
+        EXPECT_EQ(waiting.rows[24], kHelpRow);
+    }
 }
 
 TEST_F(FileSelectorTest, AnyKindAsksForTheLastLetterOfTheExtension) {

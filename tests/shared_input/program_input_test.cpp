@@ -63,7 +63,9 @@ protected:
         return text;
     }
 
-    FileNamePrompt dataFilePrompt() const { return {"Enter file name:", "KVD", "", true, {}}; }
+    FileNamePrompt dataFilePrompt() const {
+        return {"Enter file name:", "KVD", "", true, false, {}};
+    }
 
     test::TempFolder folder;
     TypistFrontEnd frontEnd;

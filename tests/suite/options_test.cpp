@@ -30,6 +30,7 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
     EXPECT_EQ(options.text, "");
     EXPECT_EQ(options.tones, "");
     EXPECT_EQ(options.scale, 0);
+    EXPECT_EQ(options.timeLimit, 600);
 }
 
 struct OptionCase {
@@ -59,6 +60,7 @@ TEST(CommandLine, EveryOptionSetsItsField) {
         {{"--text", "t.txt"}, [](auto& o) { return o.text == "t.txt"; }},
         {{"--tones", "n.txt"}, [](auto& o) { return o.tones == "n.txt"; }},
         {{"--scale", "3"}, [](auto& o) { return o.scale == 3; }},
+        {{"--time-limit", "0"}, [](auto& o) { return o.timeLimit == 0; }},
         {{"--dir", "a", "--dir", "b"}, [](auto& o) { return o.directory == "b"; }},
     };
     for (const OptionCase& c : cases) {
@@ -75,10 +77,11 @@ TEST(CommandLine, HelpAndVersionAreTextsToShow) {
     EXPECT_FALSE(help.isError);
     const std::string& text = std::get<std::string>(help.result);
     EXPECT_TRUE(text.starts_with("Usage: kelvantor [options]\n"));
-    for (const char* option : {"--screen ega|cga320|cga640", "--mono", "--dir DIR", "--drive X=DIR",
-                               "--start graph|draw", "--macro NAME", "--printer FILE", "--headless",
-                               "--keys FILE", "--screenshot FILE.png", "--text FILE",
-                               "--tones FILE", "--scale N", "--help, --version"}) {
+    for (const char* option :
+         {"--screen ega|cga320|cga640", "--mono", "--dir DIR", "--drive X=DIR",
+          "--start graph|draw", "--macro NAME", "--printer FILE", "--headless", "--keys FILE",
+          "--screenshot FILE.png", "--text FILE", "--tones FILE", "--scale N",
+          "--time-limit SECONDS", "--help, --version"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
@@ -99,6 +102,8 @@ TEST(CommandLine, BadInputIsAnErrorThatSaysWhatIsWrong) {
         {{"--scale", "0"}, "bad --scale '0' (use a whole number from 1 to 16)"},
         {{"--scale", "2x"}, "bad --scale '2x' (use a whole number from 1 to 16)"},
         {{"--scale", "17"}, "bad --scale '17' (use a whole number from 1 to 16)"},
+        {{"--time-limit", "-1"}, "bad --time-limit '-1' (use a whole number of seconds)"},
+        {{"--time-limit", "1.5"}, "bad --time-limit '1.5' (use a whole number of seconds)"},
         {{"--dir"}, "--dir needs a value"},
         {{"--keys", ""}, "--keys needs a value"},
         {{"--keys", "--headless"}, "--keys needs a value"},

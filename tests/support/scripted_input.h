@@ -12,7 +12,8 @@ namespace kv::test {
 // A program input whose user answers from lists given in advance: one-key answers, typed
 // lines and file names, each in the order asked.  The input's rules (Esc, macros, recording)
 // act on them as on the user's own.  It notes every one-key question and the prompt row
-// shown for every line.  Answers that run out are Esc (keys and names) or empty (lines).
+// shown for every line.  Answers that run out are Esc (keys and names) or empty (lines); a
+// line given as Esc leaves the question where the line editor lets it.
 class ScriptedInput : public ProgramInput {
 public:
     using ProgramInput::ProgramInput;
@@ -31,11 +32,13 @@ protected:
         asked.push_back(question);
         return next(keys_, kEscAnswer);
     }
-    std::string userLine() override {
+    std::optional<std::string> userLine(const pc::LineEdit& edit) override {
         std::string row = machine().text.rowText(1);
         row.erase(row.find_last_not_of(' ') + 1);
         linePrompts.push_back(row);
-        return next(lines_, "");
+        std::string line = next(lines_, "");
+        if (edit.escEnds && line == kEscAnswer) return std::nullopt;
+        return line;
     }
     std::optional<std::string> userFileName(const FileNamePrompt&) override {
         std::string name = next(names_, kEscAnswer);

@@ -72,6 +72,22 @@ TEST_F(Headless, LookingForAKeyWithoutWaitingTypesNothing) {
     EXPECT_EQ(readKeys(1), "\x1B");
 }
 
+// The look a playing macro takes between its keys is offered the script's next key only
+// when that breaks in (Esc or a blank); any other key waits for the program to wait.
+TEST_F(Headless, TheLookForABreakKeyIsOfferedOnlyEscOrABlank) {
+    struct Case {
+        const char* keys;
+        std::optional<Key> offered;
+    };
+    for (const Case& c :
+         {Case{"{Esc}A", Key::character(pc::kEsc)}, Case{" A", Key::character(' ')},
+          Case{"A{Esc}", std::nullopt}, Case{"{F1}", std::nullopt}, Case{"", std::nullopt}}) {
+        start(c.keys);
+        EXPECT_EQ(machine().pollBreakKey(), c.offered) << c.keys;
+        EXPECT_EQ(machine().pollBreakKey(), std::nullopt) << c.keys << ": one key, once";
+    }
+}
+
 TEST_F(Headless, EndsTheRunWhenTheProgramWaitsWithTheScriptUsedUp) {
     start("Q");
     EXPECT_EQ(readKeys(1), "Q");

@@ -12,6 +12,10 @@ void PrintTo(const Rect& r, std::ostream* out) {
 }
 void PrintTo(const Size& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 void PrintTo(const Point& p, std::ostream* out) { *out << "(" << p.x << "," << p.y << ")"; }
+void PrintTo(const StartingWindow& w, std::ostream* out) {
+    PrintTo(w.size, out);
+    *out << " at " << w.scale << (w.reduced ? ", reduced" : "");
+}
 void PrintTo(const PictureLayout& l, std::ostream* out) {
     PrintTo(l.picture, out);
     *out << " from ";
@@ -50,20 +54,43 @@ TEST_P(Layout, IsAFourByThreePictureOfWholeColumns) {
 INSTANTIATE_TEST_SUITE_P(Windows, Layout, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StartingWindowSize, IsScaleTimesTheScreenWidthAtFourByThree) {
-    EXPECT_EQ(startingWindowSize(kEga, 1, {1920, 1080}), (Size{640, 480}));
-    EXPECT_EQ(startingWindowSize(kCga320, 2, {1920, 1080}), (Size{640, 480}));
-    EXPECT_EQ(startingWindowSize(kCga640, 3, {800, 600}), (Size{1920, 1440}));
+struct StartCase {
+    const char* name;
+    Size screen;
+    int asked;
+    Size usable;
+    StartingWindow expected;
+};
+
+const StartCase kStarts[] = {
+    {"AskedScaleThatFits", kEga, 1, {1920, 1080}, {{640, 480}, 1, false}},
+    {"AskedScaleOfTheNarrowMode", kCga320, 2, {1920, 1080}, {{640, 480}, 2, false}},
+    {"AskedScaleAtTheMostThatFits", kCga320, 4, {1920, 1080}, {{1280, 960}, 4, false}},
+    {"AskedScaleOneTooMany", kCga320, 5, {1920, 1080}, {{1280, 960}, 4, true}},
+    // 960 rows would lie under the panels of a 1400x900 desktop.
+    {"AskedScaleTallerThanTheDesktop", kEga, 2, {1400, 900}, {{640, 480}, 1, true}},
+    {"AskedScaleFarTooLarge", kCga640, 3, {800, 600}, {{640, 480}, 1, true}},
+    {"AskedScaleJustFitsWithTheFrame", kEga, 2, {1296, 1008}, {{1280, 960}, 2, false}},
+    {"AskedScaleOneColumnShortOfTheFrame", kEga, 2, {1295, 1008}, {{640, 480}, 1, true}},
+    {"OneIsTheLeastEvenOnATinyDesktop", kEga, 1, {600, 400}, {{640, 480}, 1, false}},
+    {"AskedScaleOnAnUnmeasuredDesktop", kEga, 3, {}, {{1920, 1440}, 3, false}},
+    {"LargestThatFits", kEga, 0, {1920, 1080}, {{1280, 960}, 2, false}},
+    {"LargestThatFitsTheNarrowMode", kCga320, 0, {1920, 1080}, {{1280, 960}, 4, false}},
+    // 960 rows would fit the desktop, but not with the title bar.
+    {"LargestThatFitsWithTheTitleBar", kCga320, 0, {1920, 1000}, {{960, 720}, 3, false}},
+    {"LargestOnASmallDesktop", kEga, 0, {800, 600}, {{640, 480}, 1, false}},
+    {"LargestOnAnUnmeasuredDesktop", kEga, 0, {}, {{640, 480}, 1, false}},
+};
+
+class Start : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(Start, IsTheLargestWholeMultipleThatFitsTheUsableDesktop) {
+    const StartCase& c = GetParam();
+    EXPECT_EQ(startingWindow(c.screen, c.asked, c.usable), c.expected);
 }
 
-TEST(StartingWindowSize, WithoutAScaleIsTheLargestThatFitsTheDesktopWithItsFrame) {
-    EXPECT_EQ(startingWindowSize(kEga, 0, {1920, 1080}), (Size{1280, 960}));
-    EXPECT_EQ(startingWindowSize(kCga320, 0, {1920, 1080}), (Size{1280, 960}));
-    // 960 rows would fit the desktop, but not with the title bar.
-    EXPECT_EQ(startingWindowSize(kCga320, 0, {1920, 1000}), (Size{960, 720}));
-    EXPECT_EQ(startingWindowSize(kEga, 0, {800, 600}), (Size{640, 480}));
-    EXPECT_EQ(startingWindowSize(kEga, 0, {}), (Size{640, 480}));
-}
+INSTANTIATE_TEST_SUITE_P(Desktops, Start, ::testing::ValuesIn(kStarts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenPixelAt, MapsThePictureAndHoldsTheBarsToTheEdges) {
     const Rect picture{320, 60, 1280, 960};

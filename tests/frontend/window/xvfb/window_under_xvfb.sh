@@ -130,4 +130,13 @@ start_window closed
 expect_exit closed
 same "$work/closed/final.png" "$work/prompt/final.png"
 
+# A scale the display cannot hold starts the window at one it can, and says so.
+start_window large --scale 3
+[[ "$(xdotool getwindowgeometry "$window")" == *"Geometry: 640x480"* ]] ||
+    fail "the window does not fit the display: $(xdotool getwindowgeometry "$window")"
+grep -q -- "--scale 3 does not fit the display (1280x1024 usable); starting at --scale 1" \
+    "$work/large.err" || fail "no note of the smaller scale: $(cat "$work/large.err")"
+"$request_close" "$window"
+expect_exit large
+
 echo "the window shows and types what the headless suite does"

@@ -1,4 +1,4 @@
-#include "frontend/window/square_wave.h"
+#include "frontend/window/speaker_output.h"
 
 #include <gtest/gtest.h>
 
