@@ -111,6 +111,18 @@ TEST_F(PictureNamePromptTest, ShowsTheRowsReadsTheNameAndGivesThePictureBack) {
     }
 }
 
+TEST_F(PictureNamePromptTest, EscAbandonsTheCommandWithThePictureBackAndTheDefaultKept) {
+    pc::Machine& machine = start();
+    paintTop(machine);
+    typeText("NEW");
+    type({kEscKey});
+
+    EXPECT_THROW(ask(), CommandAbandoned);
+
+    EXPECT_TRUE(topIsPainted(machine));
+    EXPECT_EQ(defaultName, "OLD");
+}
+
 TEST_F(PictureNamePromptTest, EnterAloneTakesTheDefault) {
     start();
     typeText("\r");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
         ASSERT_TRUE(parsed.ok()) << parsed.error;
         typist_.emplace(parsed.events);
     }
+
+    bool usedUp() const { return !typist_ || typist_->usedUp(); }
 
     void idle(pc::Machine& machine) override {
         ++idles;
@@ -76,14 +79,30 @@ protected:
 
 TEST_F(ProgramInputTest, EscAtACommandsQuestionAbandonsItAndDropsTheRecording) {
     const MenuQuestion question{"[Alter] Colour Frame", "", 9, 20};
-    record();
-    state.macroText = "GA";
-    frontEnd.typeScript("{Esc}");
+    FileNamePrompt macroPrompt = dataFilePrompt();
+    macroPrompt.selectorEscLeaves = true;
+    folder.write("ALPHA.KVD", "");
+    const struct {
+        const char* name;
+        const char* keys;
+        std::function<void()> ask;
+    } cases[] = {
+        {"a key", "{Esc}", [&] { input.key(question); }},
+        {"a line", "Sal{Esc}", [&] { input.line(); }},
+        {"a file name", "SA{Esc}", [&] { input.fileName(dataFilePrompt()); }},
+        {"the listing of a macro prompt", "{Down}{Esc}", [&] { input.fileName(macroPrompt); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        record();
+        state.macroText = "GA";
+        frontEnd.typeScript(c.keys);
 
-    EXPECT_THROW(input.key(question), CommandAbandoned);
+        EXPECT_THROW(c.ask(), CommandAbandoned);
 
-    EXPECT_FALSE(macroRecording(state));
-    EXPECT_EQ(state.macroText, "");
+        EXPECT_FALSE(macroRecording(state));
+        EXPECT_EQ(state.macroText, "");
+    }
 }
 
 TEST_F(ProgramInputTest, AtTheMainPromptEscIsTheAnswerAndLettersComeUpperCased) {
@@ -158,9 +177,11 @@ TEST_F(ProgramInputTest, AProgramWithoutScreensOfItsOwnGetsThePlainPromptLineAnd
     EXPECT_EQ(input.askLine("Region:"), "North");
     EXPECT_EQ(row(1), "Region:North");
 
+    play("GA");
     input.reportNotFound("B:GONE.KVD");
     EXPECT_EQ(row(1), "B:GONE.KVD not found. Press <Ent>");
-    EXPECT_TRUE(frontEnd.script.empty());
+    EXPECT_TRUE(frontEnd.usedUp()) << "the report waited for the user's key";
+    EXPECT_FALSE(macroPlays(state)) << "a macro ends at an error report";
 }
 
 }  // namespace
