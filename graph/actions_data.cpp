@@ -24,7 +24,8 @@ std::string dataFilePath(const GraphSession& graph, const std::string& typed) {
 }
 
 // What a read leaves on the message line: the file's name, and a read error with one key
-// awaited.  Whatever was read is the data from now on, so the graph is set up anew.
+// awaited.  A read error leaves the data as they were, the working copies of the settings
+// too; what was read is the data from now on, so the graph is set up anew.
 void finishRead(GraphSession& graph, const LoadReport& report) {
     pc::TextScreen& text = graph.machine.text;
     text.locate(1, 1);
@@ -36,6 +37,7 @@ void finishRead(GraphSession& graph, const LoadReport& report) {
         text.locate(1, 1);
         text.print(report.error->text());
         graph.machine.readKey();
+        return;
     }
     takeDataSettings(graph);
     graph.frame.setUp = false;

@@ -8,6 +8,7 @@
 #include "graph/graph_startup.h"
 #include "graph/quit.h"
 #include "graph/resolution.h"
+#include "shared/data/undo_memory.h"
 #include "shared/pictures/picture_commands.h"
 
 namespace kv {
@@ -30,15 +31,7 @@ void undoLastCommand(GraphSession& graph) {
         graph.resolutionUndo = 0;
     }
     restoreScreen(graph);
-    DataMemory& y = graph.yMemory();
-    const DataMemory& undo = graph.state.bank.memories[kUndoMemory];
-    if (&y == &undo) return;
-    y.values = undo.values;
-    y.title = undo.title;
-    y.units = undo.units;
-    y.count = undo.count;
-    y.monthOrLowX = undo.monthOrLowX;
-    y.yearOrXStep = undo.yearOrXStep;
+    restoreUndoCopy(graph.state);
 }
 
 void redrawScreen(GraphSession& graph) {

@@ -5,8 +5,8 @@
 namespace kv {
 
 // The function command U: undoes the last command.  Right after a change of resolution the
-// resolution changes back; the screen kept before the last command comes back; the undo
-// memory's points, title, units and X start go back into the Y memory.
+// resolution changes back; the screen kept before the last command comes back; when the undo
+// memory holds a copy of the Y memory, its points, title, units and X start go back into it.
 void undoLastCommand(GraphSession& graph);
 
 // The function command R (and Memory N after its reset): a new graph on a cleared screen,

@@ -5,6 +5,7 @@
 
 #include "graph/colour/screen_colours.h"
 #include "shared/input/program_input.h"
+#include "shared/program/display_description.h"
 
 namespace kv {
 
@@ -18,13 +19,6 @@ bool ega(const SharedState& state) { return state.egaAdapter == 1; }
 bool pagedMode(const SharedState& state) { return state.screenMode >= 3; }
 
 }  // namespace
-
-pc::ScreenMode screenModeOf(const SharedState& state) {
-    if (state.screenMode == 1) return pc::ScreenMode::kCga320;
-    if (state.screenMode == 2) return pc::ScreenMode::kCga640;
-    if (state.screenMode >= 3) return pc::ScreenMode::kEga640;
-    return ega(state) ? pc::ScreenMode::kEga640 : pc::ScreenMode::kCga640;
-}
 
 void selectNarrowMode(GraphSession& graph) {
     const SharedState& s = graph.state;

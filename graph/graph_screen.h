@@ -6,10 +6,6 @@
 
 namespace kv {
 
-// The display mode a block's `screenMode` names: 1 and 2 the CGA modes, 3 or more the paged
-// EGA mode.  A value that names no mode gives the adapter's own.
-pc::ScreenMode screenModeOf(const SharedState& state);
-
 // Selects the display the block describes, with its colour register or screen colours.
 void setUpDisplay(GraphSession& graph);
 // The 320x200 mode with its colour-select value and palette; selecting it again keeps the

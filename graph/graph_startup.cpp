@@ -6,6 +6,7 @@
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
 #include "graph/settings_copies.h"
+#include "shared/program/display_description.h"
 #include "shared/program/settings_file.h"
 #include "shared/program/tones.h"
 
@@ -24,6 +25,8 @@ constexpr int kMonthly = 12;
 void readSettings(GraphSession& graph) {
     SharedState& s = graph.state;
     const SettingsRead read = readSettingsFile(graph.machine.files, s);
+    // A file from a run on another screen must not select that screen on this one.
+    fitSettingsToDisplay(s);
     s.settingNumbers[ns::kTextColumns] = static_cast<Single>(s.textColumns);
     if (s.originCode == origin_code::kRunStartMacro) {
         s.settingTexts[ts::kLastMacroName] = read.macroName;

@@ -3,6 +3,7 @@
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
 #include "pc/core/dos_error.h"
+#include "shared/program/display_description.h"
 #include "shared/program/settings_file.h"
 
 namespace kv {

@@ -16,6 +16,8 @@ inline constexpr int kMaxPoints = 1024;
 inline constexpr int kUndoMemory = 12;
 inline constexpr int kWorkMemory = 13;
 inline constexpr int kLabelSlots = 71;
+// DataMemoryBank::undoCopyOf when the undo memory holds no undo copy.
+inline constexpr int kNoUndoCopy = -1;
 
 struct DataMemory {
     // Points 1-1024; index 0 exists so that point i is values[i], and holds no data.
@@ -57,6 +59,8 @@ struct DataMemoryBank {
     std::array<DataMemory, kMemoryCount> memories{};
     DataSetInfo info;
     std::array<std::string, kLabelSlots> labels{};
+    // The memory the undo memory holds a copy of, or kNoUndoCopy (graph/data/undo_memory.h).
+    int undoCopyOf = kNoUndoCopy;
 
     friend bool operator==(const DataMemoryBank&, const DataMemoryBank&) = default;
 };

@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
         std::cout << *text;
         return EXIT_SUCCESS;
     }
-    const kv::Options& options = std::get<kv::Options>(parsed.result);
-    if (auto problem = kv::checkHostPaths(options)) return usageError(*problem);
+    const kv::Options& given = std::get<kv::Options>(parsed.result);
+    if (auto problem = kv::checkHostPaths(given)) return usageError(*problem);
+    const kv::Options options = kv::withStoredScreen(given);
 
     std::vector<kv::ScriptEvent> script;
     if (!options.keys.empty()) {

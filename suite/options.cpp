@@ -11,8 +11,11 @@ namespace {
 
 constexpr std::string_view kHelp =
     "Usage: kelvantor [options]\n"
-    "  --screen ega|cga320|cga640   display adapter and mode (default ega: 640x350, 16 colours)\n"
-    "  --mono                       monochrome display\n"
+    "  --screen ega|cga|cga320|cga640\n"
+    "                               display adapter and mode (default ega: 640x350, 16\n"
+    "                               colours); cga keeps the stored CGA mode (640x200 when\n"
+    "                               none is stored), cga320 and cga640 set it\n"
+    "  --mono                       monochrome display, kept for later runs\n"
     "  --dir DIR                    the suite's current directory (settings file, data,\n"
     "                               pictures); default .\n"
     "  --drive X=DIR                map drive letter X to a folder (repeatable); unmapped\n"
@@ -39,6 +42,8 @@ ParsedCommandLine failure(std::string message) { return {std::move(message), tru
 
 std::optional<pc::ScreenMode> screenNamed(std::string_view name) {
     if (name == "ega") return pc::ScreenMode::kEga640;
+    // Until the stored settings are read, which give the mode.
+    if (name == "cga") return pc::ScreenMode::kCga640;
     if (name == "cga320") return pc::ScreenMode::kCga320;
     if (name == "cga640") return pc::ScreenMode::kCga640;
     return std::nullopt;
@@ -78,8 +83,9 @@ std::optional<std::string> setValue(Options& options, std::string_view option,
                                     const std::string& value) {
     if (option == "--screen") {
         const std::optional<pc::ScreenMode> mode = screenNamed(value);
-        if (!mode) return "unknown --screen '" + value + "' (use ega, cga320 or cga640)";
+        if (!mode) return "unknown --screen '" + value + "' (use ega, cga, cga320 or cga640)";
         options.screen = *mode;
+        options.storedResolution = value == "cga";
     } else if (option == "--drive") {
         if (!addDrive(options, value)) {
             return "bad --drive '" + value + "' (use X=DIR, X a letter A-Z)";

@@ -13,8 +13,11 @@ namespace kv {
 
 // The command line of `kelvantor`.
 struct Options {
+    // The adapter is the machine's; the CGA resolution and monochrome are the user's settings,
+    // kept in the settings file: an option given sets them, one not given leaves them.
     pc::ScreenMode screen = pc::ScreenMode::kEga640;
-    bool mono = false;
+    bool storedResolution = false;  // --screen cga: the CGA mode the settings file keeps
+    bool mono = false;              // --mono given
     std::filesystem::path directory = ".";
     std::map<char, std::filesystem::path> drives;
     std::string start = "graph";    // "graph" or "draw"

@@ -33,7 +33,7 @@ std::unique_ptr<SharedState> startingState(const Options& options) {
     s->settingNumbers[ns::kLeftFrameColumn] = 4;
     s->settingNumbers[ns::kGridType] = 1;
     s->settingTexts[ts::kXTitleRow] = "23";
-    s->settingTexts[ts::kXTitleColumn] = std::to_string(s->textColumns / 2 - 10);
+    s->settingTexts[ts::kXTitleColumn] = std::to_string(startingXTitleColumn(s->textColumns));
     s->bank.labels[label::kXAxisTitle] = "Days----";
     s->fontNumber = "0";
     fillPromptTables(*s);
@@ -44,10 +44,11 @@ std::unique_ptr<SharedState> startingState(const Options& options) {
     return s;
 }
 
-// The settings file as it must be for this run: what it remembers, with the display this run
-// has (a file from another adapter or mode would select the wrong screen) and the macro the
-// command line asks for.  It is written only when that differs from what is there; a
-// directory that cannot be written leaves the run to the defaults.
+// The settings file as it must be for this run: what it remembers, with what the command
+// line sets (monochrome, the CGA mode, the macro).  The graphing program fits what it reads to
+// the screen it runs on, so a file written on another screen stays as it is unless this run
+// sets a CGA mode.  It is written only when that differs from what is there; a directory that
+// cannot be written leaves the run to the defaults.
 void makeSettingsFileValid(const pc::DosFileSystem& files, const SharedState& defaults,
                            const Options& options) {
     SharedState fromFile = defaults;
@@ -56,11 +57,8 @@ void makeSettingsFileValid(const pc::DosFileSystem& files, const SharedState& de
     const std::string asFound = settingsFileText(fromFile);
 
     SharedState valid = fromFile;
-    valid.monochromeDisplay = defaults.monochromeDisplay;
-    valid.screenMaxX = defaults.screenMaxX;
-    valid.textColumns = defaults.textColumns;
-    if (valid.maxColour < 0 || valid.maxColour > defaults.maxColour)
-        valid.maxColour = defaults.maxColour;
+    if (options.mono) valid.monochromeDisplay = 1;
+    if (defaults.egaAdapter == 0) fitSettingsToDisplay(valid);
     if (!options.macro.empty()) valid.settingTexts[ts::kLastMacroName] = options.macro;
     const std::string wanted = settingsFileText(valid);
     if (read.complete() && wanted == asFound) return;
@@ -75,6 +73,14 @@ void makeSettingsFileValid(const pc::DosFileSystem& files, const SharedState& de
 
 void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kGraphProgramName), runGraphProgram);
+}
+
+Options withStoredScreen(Options options) {
+    if (!options.storedResolution) return options;
+    SharedState stored;
+    readSettingsFile(pc::DosFileSystem(options.directory, options.drives), stored);
+    options.screen = stored.screenMaxX == 319 ? pc::ScreenMode::kCga320 : pc::ScreenMode::kCga640;
+    return options;
 }
 
 void startSuite(const Options& options, pc::Machine& machine, const ProgramRegistry& registry) {

@@ -1,11 +1,14 @@
 #include "shared/data/data_file.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "pc/core/dos_error.h"
 #include "pc/files/text_files.h"
 #include "shared/data/bank_access.h"
+#include "shared/data/data_file_layout.h"
 #include "shared/data/data_file_writer.h"
+#include "shared/data/undo_memory.h"
 
 namespace kv {
 
@@ -24,6 +27,16 @@ bool fileExists(const pc::DosFileSystem& files, std::string_view name) {
     }
 }
 
+// A load brings in a whole data set: what the file does not bring, even when it was cut
+// short, is not kept from the one before.  The reader empties the point labels itself.
+void emptyFiledData(SharedState& state) {
+    for (int number = 0; number < data_file::kFiledMemories; ++number) {
+        state.bank.memories[static_cast<std::size_t>(number)] = DataMemory{};
+    }
+    state.bank.labels[label::kXAxisTitle].clear();
+    state.settingTexts[text_setting::kHeading].clear();
+}
+
 LoadReport read(SharedState& state, DataFiles& dataFiles, std::string_view name, ReadMode mode,
                 int offset) {
     LoadReport report;
@@ -33,14 +46,24 @@ LoadReport read(SharedState& state, DataFiles& dataFiles, std::string_view name,
     }
     if (state.macroPlaying == 0) report.shownName = name;
 
+    // The read fills a copy, which becomes the state only when the file was read: a read
+    // error leaves the data as they were.  On the heap: the bank is large.
+    auto working = std::make_unique<SharedState>(state);
+    if (mode == ReadMode::kLoad) {
+        emptyFiledData(*working);
+        dropUndoCopy(*working);
+    } else {
+        keepUndoCopy(*working);
+    }
     ReadResult result;
     try {
         pc::InputFile file = pc::InputFile::open(dataFiles.files.resolve(name));
-        result = readDataFile(state, file, mode, offset);
+        result = readDataFile(*working, file, mode, offset);
     } catch (const pc::DosError& error) {
         result.end = ReadResult::End::kFault;
         result.fault = ReadFault{error.number(), "open"};
     }
+    if (result.end != ReadResult::End::kFault) state = std::move(*working);
 
     report.statisticsWindowOff = result.statisticsWindowOff;
     switch (result.end) {
@@ -74,11 +97,12 @@ LoadReport joinDataFile(SharedState& state, DataFiles& dataFiles, std::string_vi
 
 int joinMemory(SharedState& state, int memory) {
     if (memory < 0 || memory > kUndoMemory) return 0;
+    // A copy, as the undo copy may overwrite the memory joined (U itself).
+    const DataMemory source = state.bank.memories[static_cast<std::size_t>(memory)];
+    keepUndoCopy(state);
     DataMemory& y = memoryNamedBy(state, number_setting::kYMemory);
-    const DataMemory& source = state.bank.memories[static_cast<std::size_t>(memory)];
     const int start = pointsOf(y);
     const int appended = std::clamp(kLastJoinedPoint - start, 0, pointsOf(source));
-    // Reading point i before writing point start + i also joins a memory to itself.
     for (int point = 1; point <= appended; ++point) {
         y.values[static_cast<std::size_t>(start + point)] =
             source.values[static_cast<std::size_t>(point)];

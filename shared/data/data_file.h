@@ -39,7 +39,7 @@ struct LoadReport {
     enum class Outcome {
         kLoaded,    // read to the end
         kCutShort,  // the file ended early; what it held is in the memories
-        kFailed,    // the read stopped at `error`; what came before it is in the memories
+        kFailed,    // the read stopped at `error`; the data are as they were
         kNotFound,  // no such file: the caller shows its file-not-found report
     };
     Outcome outcome = Outcome::kLoaded;
@@ -52,18 +52,22 @@ struct LoadReport {
 };
 
 // KSRD modes as the commands use them.  [Load] reads `name` (with drive and ".KVD") into
-// memories 0-11 (mode 0); [Load MEMY/MEMX] into the Y memory, and an Other file's X values
-// into the X memory (mode 3).  A read error never ends the program: the read stops at the
-// first one, which is counted and reported, and everything read before it is kept.
+// memories 0-11 (mode 0): the file's data set replaces the one before, so memories 0-11, the
+// point labels, the X-axis title and the heading hold what the file brings and are empty
+// where it brings nothing (a file cut short), and the undo memory holds no copy.  [Load
+// MEMY/MEMX] reads into the Y memory, and an Other file's X values into the X memory (mode
+// 3), keeping the undo copy first.  A read error never ends the program: the read stops at
+// the first one, which is counted and reported, and the data stay as they were.
 LoadReport loadDataFile(SharedState& state, DataFiles& dataFiles, std::string_view name,
                         ReadMode mode = ReadMode::kLoad);
 // [Join] of a file (mode 1): every memory's values from the file go after the Y memory's
 // points, up to point 1024 at most; titles, units and X fields are the file's for every memory
-// it brings values for.
+// it brings values for.  The undo copy is kept first; a read error changes nothing.
 LoadReport joinDataFile(SharedState& state, DataFiles& dataFiles, std::string_view name);
 
-// [Join] of a memory: its points follow the Y memory's, as far as point 1023.  Returns the
-// number of points appended; a number that is no memory (0-12) appends none.
+// [Join] of a memory: its points follow the Y memory's, as far as point 1023, after the undo
+// copy is kept.  Returns the number of points appended; a number that is no memory (0-12)
+// appends none and changes nothing.
 int joinMemory(SharedState& state, int memory);
 
 // The start of the graph on the X axis, which a save records as the file-wide start.

@@ -35,7 +35,8 @@ struct ReadResult {
 };
 
 // KSRD: reads a data file (".KVD") into the bank and the file-wide description of `state`,
-// in its twelve-memory form or the older one-memory form.
+// in its twelve-memory form or the older one-memory form.  The File commands (data_file.h)
+// read into a copy of the state, so what a failed read leaves there never reaches the data.
 //
 // A damaged file never costs more than the file itself brings: the read stops at the first
 // error, a memory whose block header is incomplete is left as it was, and every memory the

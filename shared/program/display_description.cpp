@@ -1,5 +1,10 @@
 #include "shared/program/display_description.h"
 
+#include <cmath>
+#include <string>
+
+#include "shared/values/text_value.h"
+
 namespace kv {
 
 void describeDisplay(SharedState& s, pc::ScreenMode screen, bool mono) {
@@ -20,6 +25,28 @@ void describeDisplay(SharedState& s, pc::ScreenMode screen, bool mono) {
     s.colourSelect320 = 48;
     s.cgaColour640 = 15;
     s.drawing.cursorColour = s.maxColour;
+}
+
+pc::ScreenMode screenModeOf(const SharedState& state) {
+    if (state.screenMode == 1) return pc::ScreenMode::kCga320;
+    if (state.screenMode == 2) return pc::ScreenMode::kCga640;
+    if (state.screenMode >= 3) return pc::ScreenMode::kEga640;
+    return state.egaAdapter == 1 ? pc::ScreenMode::kEga640 : pc::ScreenMode::kCga640;
+}
+
+int startingXTitleColumn(int textColumns) { return textColumns / 2 - 10; }
+
+void fitSettingsToDisplay(SharedState& s) {
+    const pc::ModeGeometry& mode = pc::geometryOf(screenModeOf(s));
+    const auto highest = static_cast<Single>(mode.maxColour);
+    s.screenMaxX = static_cast<Single>(mode.width - 1);
+    s.textColumns = mode.textColumns;
+    if (s.maxColour > highest) s.maxColour = highest;
+    if (s.drawing.cursorColour > highest) s.drawing.cursorColour = highest;
+    std::string& titleColumn = s.settingTexts[text_setting::kXTitleColumn];
+    if (std::lround(valueOfText(titleColumn)) > s.textColumns) {
+        titleColumn = std::to_string(startingXTitleColumn(s.textColumns));
+    }
 }
 
 }  // namespace kv

@@ -29,13 +29,15 @@ struct SettingsRead {
 std::string settingsFileText(const SharedState& state);
 
 // Takes the items of a settings record into their fields.  An item that is missing, or does
-// not fit its field (text where a number belongs, a number out of range), leaves its field as
-// it was, so a short or damaged file keeps the start-up values and the start goes on.  Item 1
-// is not taken: the block's own `switchCode` describes this run.  Item 20 goes into the result.
+// not fit its field (text where a number belongs, a number out of its range such as a colour
+// above 15, a name with a control character, an unclosed quote), leaves its field as it was, so a
+// short or damaged file keeps the start-up values and the start goes on.  Item 1 is not taken: the
+// block's own `switchCode` describes this run.  Item 20 goes into the result.
 SettingsRead takeSettings(std::string_view record, SharedState& state);
 
-// The same for the file in the current directory of `files`; a missing or unreadable file
-// changes nothing.
+// The same for the file in the current directory of `files`; a file that is missing, not a
+// regular file or unreadable changes nothing and counts as not found.  The display items are
+// taken as the file holds them: fitting them to this run's screen is the caller's part.
 SettingsRead readSettingsFile(const pc::DosFileSystem& files, SharedState& state);
 
 // Writes the file in the current directory through the safe save: the old file stays as it

@@ -44,8 +44,14 @@ private:
 
     RecordItem quoted() {
         RecordItem item{{}, true};
-        ++position_;
-        while (!atEnd()) {
+        const std::size_t textStart = ++position_;
+        for (;;) {
+            if (atEnd()) {
+                position_ = textStart;
+                item = unquoted();
+                item.quoted = item.unclosed = true;
+                return item;
+            }
             const char c = record_[position_++];
             if (c != '"') {
                 item.text.push_back(c);

@@ -130,6 +130,8 @@ TEST(GraphLoopTest, UndoPutsTheUndoMemoryBackIntoTheYMemory) {
     undo.monthOrLowX = 4;
     undo.yearOrXStep = 88;
     undo.dataType = 4;
+    // As a command before a switch to another program and back left it.
+    g.state->bank.undoCopyOf = 0;
     g.start();
     g.frontEnd.type("=U");
 

@@ -98,6 +98,46 @@ TEST(GraphDataFileTest, JoinAndLoadIntoTheYMemory) {
     }
 }
 
+// The undo puts back the Y memory a command rewrote; after a load the undo memory holds no
+// copy, so the data stay as the file brought them.
+TEST(GraphDataFileTest, UndoBringsBackOnlyACopyTakenBeforeTheYMemoryChanged) {
+    for (const char* keys : {"FLSALES\r=B=UFSOUT\r", "FJ0\r=UFSOUT\r", "FJSALES\r=UFSOUT\r"}) {
+        DataGraph g;
+        g.frontEnd.type(keys);
+
+        EXPECT_FALSE(g.runLoop());
+
+        EXPECT_TRUE(g.folder.read("OUT.KVD").starts_with("1,90,3,112\r\nTurnover\r\n")) << keys;
+    }
+}
+
+// A file cut short inside memory 0's values replaces the whole data set; one with a read
+// error in its first block replaces nothing, and the status line still names the old file.
+TEST(GraphDataFileTest, ALoadBringsInTheWholeFileOrNothing) {
+    struct Case {
+        const char* text;
+        const char* keys;  // the error report waits for one
+        const char* status;
+        Single memory1Count;
+        const char* heading;
+    };
+    for (const Case c :
+         {Case{"1,90,3,112\r\nCut\r\n\r\n4\r\n5\r\n", "FLSALES\rFLNEXT\r", " 2 File:NEXT", 0, ""},
+          Case{"1,90,3,112\r\nBad\r\n\r\n4\r\n1E+39\r\n", "FLSALES\rFLNEXT\r\r", " 3 File:SALES", 2,
+               "Sales 1990"}}) {
+        DataGraph g;
+        g.folder.write("NEXT.KVD", c.text);
+        g.frontEnd.type(c.keys);
+
+        EXPECT_FALSE(g.runLoop());
+
+        const std::string status = test::statusLineOf(g.graph);
+        EXPECT_TRUE(status.starts_with(" " + g.state->dataDrive + c.status)) << status;
+        EXPECT_EQ(g.memory(1).count, c.memory1Count) << c.text;
+        EXPECT_EQ(g.graph.settings.heading, c.heading) << c.text;
+    }
+}
+
 TEST(GraphDataFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     DataGraph g;
     g.state->bank.memories[0].values[1] = std::numeric_limits<Single>::quiet_NaN();

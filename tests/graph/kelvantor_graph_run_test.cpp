@@ -54,6 +54,59 @@ TEST_F(KelvantorGraphRun, QThenYEndsTheRunAndWritesTheSettingsFile) {
     }
 }
 
+TEST_F(KelvantorGraphRun, ASettingsFileFromAnotherScreenIsFittedToThisOne) {
+    ASSERT_EQ(run("", {"--screen", "cga320"}).status, 0);
+    const ProcessResult result = run("FLX", {"--screen", "ega"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(firstRow().find("[Load]X"), std::string::npos) << firstRow();
+}
+
+// A settings file is outside input: whatever it holds, the suite starts, and the quit writes
+// a file of sound items in place of the bad ones.
+TEST_F(KelvantorGraphRun, ABadSettingsFileStartsTheSuiteAndTheQuitWritesASoundOne) {
+    const std::string sound =
+        "0,0,639,80,15,\"\",1,48,0,15,0,0,0,0,0,5,15,0,\"0\",\"\",\"\","
+        "\"\",\"\",\"A\",0,15,23,30,\"Days----\",\"\"\r\n";
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    for (const Case c : {Case{"egaForeground16",
+                              "0,0,639,80,15,\"\",1,48,0,15,0,0,0,0,0,5,15,0,\"0\",\"\",\"\","
+                              "\"\",\"\",\"A\",0,16,23,30,\"Days----\",\"\"\r\n"},
+                         Case{"unclosedDrive", "0,0,639,80,15,\"A:\r\n"}}) {
+        folder.write("TFR.KVZ", c.file);
+        const ProcessResult result = run("Q{Enter}QY");
+        ASSERT_EQ(result.status, 0) << c.name << ": " << result.err;
+        EXPECT_EQ(folder.read("TFR.KVZ"), sound) << c.name;
+    }
+}
+
+TEST_F(KelvantorGraphRun, AFolderNamedLikeTheSettingsFileLeavesTheStartToTheDefaults) {
+    std::filesystem::create_directory(folder / "TFR.KVZ");
+    const ProcessResult result = run("");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(test::showsMainPrompt(firstRow())) << firstRow();
+}
+
+TEST_F(KelvantorGraphRun, TheStoredMonochromeAndCgaModeLastUntilAnOptionSetsThem) {
+    struct Case {
+        std::vector<std::string> first, second;
+        const char* items;
+    };
+    for (const Case& c : {Case{{"--mono"}, {}, "0,1,639,80,"},
+                          Case{{"--screen", "cga320"}, {"--screen", "cga"}, "0,0,319,40,"},
+                          Case{{"--screen", "cga320"}, {"--screen", "cga640"}, "0,0,639,80,"},
+                          Case{{}, {"--screen", "cga"}, "0,0,639,80,"}}) {
+        std::filesystem::remove(folder / "TFR.KVZ");
+        ASSERT_EQ(run("", c.first).status, 0);
+        const ProcessResult result = run("Q{Enter}QY", c.second);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string file = folder.read("TFR.KVZ");
+        EXPECT_TRUE(file.starts_with(c.items)) << ::testing::PrintToString(c.second) << file;
+    }
+}
+
 TEST_F(KelvantorGraphRun, VShowsTheVersionAndAnUnknownKeySoundsOneTone) {
     const ProcessResult result =
         run("ZV", {"--tones", (folder / "tones.txt").string(), "--screen", "cga320"});

@@ -157,6 +157,62 @@ TEST(StartTest, StartingAProgramThatIsNotThereIsAnErrorOfTheRun) {
     EXPECT_FALSE(rig.handedOver);
 }
 
+// Settings items 2-4 (monochrome, width, columns) of a stored file, and what a start with
+// the given options leaves in the file (written on EGA, the width and columns are 639, 80).
+struct StoredDisplayCase {
+    const char* name;
+    const char* stored;
+    pc::ScreenMode screen;
+    bool mono;
+    const char* after;
+};
+
+class StoredDisplayTest : public ::testing::TestWithParam<StoredDisplayCase> {};
+
+TEST_P(StoredDisplayTest, AnOptionGivenSetsItsSettingAndOneNotGivenLeavesIt) {
+    const StoredDisplayCase& c = GetParam();
+    StartRig rig(onScreen(c.screen, c.mono));
+    const std::string rest =
+        ",3,\"B:\",0,16,1,9,0,2,0,0,0,3,3,0,\"1\",\"MAC\",\"Head\",\"PIC\",\"DAT\",\"C\",0,15,22,"
+        "14,\"Years\",\"\"\r\n";
+    rig.folder.write("TFR.KVZ", std::string("0,") + c.stored + rest);
+    rig.start();
+    const std::string file = rig.folder.read("TFR.KVZ");
+    EXPECT_TRUE(file.starts_with(std::string("0,") + c.after + ",")) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, StoredDisplayTest,
+    ::testing::Values(StoredDisplayCase{"EgaKeepsMonoAndTheCgaMode", "1,319,40",
+                                        pc::ScreenMode::kEga640, false, "1,319,40"},
+                      StoredDisplayCase{"MonoGivenSetsIt", "0,319,40", pc::ScreenMode::kEga640,
+                                        true, "1,639,80"},
+                      StoredDisplayCase{"Cga640SetsTheMode", "1,319,40", pc::ScreenMode::kCga640,
+                                        false, "1,639,80"},
+                      StoredDisplayCase{"Cga320SetsTheMode", "0,639,80", pc::ScreenMode::kCga320,
+                                        true, "1,319,40"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoredScreenTest, ScreenCgaTakesTheStoredModeAndTheOthersStandAsGiven) {
+    struct Case {
+        const char* stored;  // nullptr: no settings file
+        const char* screen;
+        pc::ScreenMode mode;
+    };
+    for (const Case c : {Case{nullptr, "cga", pc::ScreenMode::kCga640},
+                         Case{"0,0,319,40", "cga", pc::ScreenMode::kCga320},
+                         Case{"0,0,639,80", "cga", pc::ScreenMode::kCga640},
+                         Case{"0,0,319,40", "ega", pc::ScreenMode::kEga640},
+                         Case{"0,0,639,80", "cga320", pc::ScreenMode::kCga320}}) {
+        test::TempFolder folder;
+        if (c.stored != nullptr) folder.write("TFR.KVZ", c.stored);
+        const ParsedCommandLine line =
+            parseCommandLine({"--screen", c.screen, "--dir", folder.path().string()});
+        const Options options = withStoredScreen(std::get<Options>(line.result));
+        EXPECT_EQ(options.screen, c.mode) << c.screen << " " << (c.stored ? c.stored : "none");
+    }
+}
+
 TEST(StartTest, RegistersTheGraphingProgram) {
     ProgramRegistry registry;
     registerPrograms(registry);

@@ -1,7 +1,12 @@
 // The settings file: its 30 items, written and read back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include "shared/program/settings_file.h"
+
+#include "shared/program/display_description.h"
 #include "tests/support/temp_folder.h"
 
 namespace kv {
@@ -134,6 +139,101 @@ TEST(SettingsRecordTest, MissingOrDamagedItemsKeepTheirFieldsAndTheRestIsTaken) 
     }
 }
 
+// The record of `distinctState` with item `number` (1-30) replaced by `replacement`.
+std::string withItem(int number, const std::string& replacement) {
+    std::string record = settingsFileText(distinctState());
+    std::size_t start = 0;
+    for (int i = 1; i < number; ++i) start = record.find(',', start) + 1;
+    const std::size_t end = std::min(record.find(',', start), record.find('\r', start));
+    return record.replace(start, end - start, replacement);
+}
+
+TEST(SettingsRecordTest, AnItemOutsideWhatItMayHoldKeepsItsFieldAndTheOthersAreTaken) {
+    struct Case {
+        const char* name;
+        int item;
+        const char* replacement;
+        bool (*kept)(const SharedState&);
+    };
+    const Case cases[] = {
+        {"egaForeground16", 26, "16", [](const SharedState& s) { return s.egaForeground == 9; }},
+        {"egaBackgroundNegative", 25, "-1",
+         [](const SharedState& s) { return s.egaBackground == 0; }},
+        {"maxColour16", 5, "16", [](const SharedState& s) { return s.maxColour == 7; }},
+        {"infoLevel4", 9, "4", [](const SharedState& s) { return s.infoLevel == 0; }},
+        {"screenWidth800", 3, "799", [](const SharedState& s) { return s.screenMaxX == 639; }},
+        {"portByte", 8, "256", [](const SharedState& s) { return s.colourSelect320 == 0; }},
+        {"fontNumber9", 19, "\"9\"", [](const SharedState& s) { return s.fontNumber == "0"; }},
+        {"driveWithLineEnd", 6, "\"A:\r\n\"",
+         [](const SharedState& s) { return s.dataDrive == "C:"; }},
+        {"dataNameWithControl", 23, "\"SA\x01LES\"",
+         [](const SharedState& s) { return s.dataFileName == "OLD"; }},
+        {"titleRow0", 27, "0",
+         [](const SharedState& s) { return s.settingTexts[text_setting::kXTitleRow] == "23"; }},
+        {"titleColumn81", 28, "81",
+         [](const SharedState& s) { return s.settingTexts[text_setting::kXTitleColumn] == "30"; }},
+    };
+    for (const Case& c : cases) {
+        SharedState s;
+        s.egaForeground = 9;
+        s.maxColour = 7;
+        s.screenMaxX = 639;
+        s.dataDrive = "C:";
+        s.dataFileName = "OLD";
+        s.settingTexts[text_setting::kXTitleRow] = "23";
+        s.settingTexts[text_setting::kXTitleColumn] = "30";
+        const SettingsRead result = takeSettings(withItem(c.item, c.replacement), s);
+        EXPECT_EQ(result.itemsTaken, kSettingsItems - 1) << c.name;
+        EXPECT_TRUE(c.kept(s)) << c.name;
+        EXPECT_EQ(s.bank.labels[label::kXAxisTitle], "Months") << c.name;
+    }
+}
+
+TEST(SettingsRecordTest, AQuoteLeftOpenPutsNoLaterItemsIntoTheDrivePrefix) {
+    SharedState s;
+    s.dataDrive = "C:";
+    takeSettings(withItem(6, "\"A:"), s);
+    EXPECT_EQ(s.dataDrive, "C:") << "the quote closes at a later item's";
+
+    const SettingsRead result = takeSettings("0,1,639,80,15,\"A:,1,48,2\r\n", s);
+    EXPECT_EQ(s.dataDrive, "C:") << "no line end may reach the file names";
+    EXPECT_EQ(result.itemsTaken, 8);
+    EXPECT_EQ(s.palette320, 1);
+    EXPECT_EQ(s.colourSelect320, 48);
+    EXPECT_EQ(s.infoLevel, 2);
+}
+
+TEST(SettingsFromAnotherScreenTest, FitTheScreenOfTheBlock) {
+    struct Case {
+        const char* name;
+        pc::ScreenMode written, running;
+        const char* titleColumn;
+        Single maxX;
+        int columns;
+        Single maxColour;
+        const char* fittedColumn;
+    };
+    for (const Case c : {Case{"cga320OnEga", pc::ScreenMode::kCga320, pc::ScreenMode::kEga640, "10",
+                              639, 80, 3, "10"},
+                         Case{"egaOnCga640", pc::ScreenMode::kEga640, pc::ScreenMode::kCga640, "70",
+                              639, 80, 1, "70"},
+                         Case{"egaOnCga320", pc::ScreenMode::kEga640, pc::ScreenMode::kCga320, "70",
+                              319, 40, 3, "10"}}) {
+        SharedState written;
+        describeDisplay(written, c.written, false);
+        written.settingTexts[text_setting::kXTitleColumn] = c.titleColumn;
+        SharedState s;
+        describeDisplay(s, c.running, false);
+        takeSettings(settingsFileText(written), s);
+        fitSettingsToDisplay(s);
+        EXPECT_EQ(s.screenMaxX, c.maxX) << c.name;
+        EXPECT_EQ(s.textColumns, c.columns) << c.name;
+        EXPECT_EQ(s.maxColour, c.maxColour) << c.name;
+        EXPECT_EQ(s.drawing.cursorColour, c.maxColour) << c.name;
+        EXPECT_EQ(s.settingTexts[text_setting::kXTitleColumn], c.fittedColumn) << c.name;
+    }
+}
+
 TEST(SettingsFileTest, IsWrittenSafelyAndReadFromTheCurrentDirectory) {
     test::TempFolder folder;
     const pc::DosFileSystem files(folder.path());
@@ -146,6 +246,22 @@ TEST(SettingsFileTest, IsWrittenSafelyAndReadFromTheCurrentDirectory) {
     EXPECT_TRUE(result.found);
     EXPECT_TRUE(result.complete());
     EXPECT_EQ(s.dataFileName, "SALES");
+}
+
+TEST(SettingsFileTest, AFolderOrAnUnreadableFileOfThatNameIsNoSettingsFile) {
+    test::TempFolder folder;
+    const pc::DosFileSystem files(folder.path());
+    SharedState s;
+    s.dataDrive = "C:";
+    std::filesystem::create_directory(folder / "TFR.KVZ");
+    EXPECT_FALSE(readSettingsFile(files, s).found);
+    std::filesystem::remove(folder / "TFR.KVZ");
+
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read every file";
+    folder.write("TFR.KVZ", settingsFileText(distinctState()));
+    std::filesystem::permissions(folder / "TFR.KVZ", std::filesystem::perms::none);
+    EXPECT_FALSE(readSettingsFile(files, s).found);
+    EXPECT_EQ(s.dataDrive, "C:");
 }
 
 TEST(SettingsFileTest, FindsTheFileWhateverCaseItsNameHas) {

@@ -116,7 +116,7 @@ TEST(OneMemoryForm, ATimeSeriesEndsWithItsXTitle) {
     EXPECT_EQ(state->dataType, 12);
     EXPECT_EQ(state->bank.labels[label::kXAxisTitle], "Months");
     EXPECT_EQ(state->bank.labels[label::kFirstPointLabel], "");
-    EXPECT_EQ(memory(*state, 4).count, 9);  // the one-memory form holds no other memory
+    EXPECT_EQ(memory(*state, 4).count, 0);  // the one-memory form holds no other memory
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ TEST(CommandLine, EveryOptionSetsItsField) {
     const OptionCase cases[] = {
         {{"--screen", "ega"}, [](auto& o) { return o.screen == pc::ScreenMode::kEga640; }},
         {{"--screen", "cga320"}, [](auto& o) { return o.screen == pc::ScreenMode::kCga320; }},
-        {{"--screen", "cga640"}, [](auto& o) { return o.screen == pc::ScreenMode::kCga640; }},
+        {{"--screen", "cga640"},
+         [](auto& o) { return o.screen == pc::ScreenMode::kCga640 && !o.storedResolution; }},
+        {{"--screen", "cga"}, [](auto& o) { return o.storedResolution; }},
+        {{"--screen", "cga", "--screen", "ega"},
+         [](auto& o) { return o.screen == pc::ScreenMode::kEga640 && !o.storedResolution; }},
         {{"--mono"}, [](auto& o) { return o.mono; }},
         {{"--dir", "work/data"}, [](auto& o) { return o.directory == "work/data"; }},
         {{"--drive", "B=floppy", "--drive", "c=disk", "--drive", "B=other"},
@@ -78,7 +82,7 @@ TEST(CommandLine, HelpAndVersionAreTextsToShow) {
     const std::string& text = std::get<std::string>(help.result);
     EXPECT_TRUE(text.starts_with("Usage: kelvantor [options]\n"));
     for (const char* option :
-         {"--screen ega|cga320|cga640", "--mono", "--dir DIR", "--drive X=DIR",
+         {"--screen ega|cga|cga320|cga640", "--mono", "--dir DIR", "--drive X=DIR",
           "--start graph|draw", "--macro NAME", "--printer FILE", "--headless", "--keys FILE",
           "--screenshot FILE.png", "--text FILE", "--tones FILE", "--scale N",
           "--time-limit SECONDS", "--help, --version"}) {
@@ -92,8 +96,8 @@ TEST(CommandLine, BadInputIsAnErrorThatSaysWhatIsWrong) {
         {{"--dir=x"}, "unknown option '--dir=x'"},
         {{"-h"}, "unknown option '-h'"},
         {{"chart.kvd"}, "unexpected argument 'chart.kvd'"},
-        {{"--screen", "vga"}, "unknown --screen 'vga' (use ega, cga320 or cga640)"},
-        {{"--screen", "EGA"}, "unknown --screen 'EGA' (use ega, cga320 or cga640)"},
+        {{"--screen", "vga"}, "unknown --screen 'vga' (use ega, cga, cga320 or cga640)"},
+        {{"--screen", "EGA"}, "unknown --screen 'EGA' (use ega, cga, cga320 or cga640)"},
         {{"--start", "texted"}, "unknown --start 'texted' (use graph or draw)"},
         {{"--drive", "B"}, "bad --drive 'B' (use X=DIR, X a letter A-Z)"},
         {{"--drive", "B="}, "bad --drive 'B=' (use X=DIR, X a letter A-Z)"},

@@ -115,7 +115,7 @@ TEST_F(WholeProgram, BadInputIsRefusedWithAMessageAndStatus2) {
         {{"--headless", "--bogus"},
          "kelvantor: unknown option '--bogus'\nTry 'kelvantor --help'.\n"},
         {{"--headless", "--screen", "vga"},
-         "kelvantor: unknown --screen 'vga' (use ega, cga320 or cga640)\nTry 'kelvantor "
+         "kelvantor: unknown --screen 'vga' (use ega, cga, cga320 or cga640)\nTry 'kelvantor "
          "--help'.\n"},
         {{"--headless", "--dir", missing},
          "kelvantor: --dir '" + missing + "': no such directory\n"},
