@@ -11,7 +11,8 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint32_t kOddScanLines = 8192;
+// Both CGA modes keep the odd scan lines in the same second bank.
+constexpr std::uint32_t kOddScanLines = pc::kCga1BitLayout.oddLineOffset;
 constexpr std::size_t kHalfScreen = 8000;
 constexpr int kPaletteBit = 0x20;
 
