@@ -11,13 +11,11 @@ namespace kv {
 
 namespace {
 
-// Both CGA modes keep the odd scan lines in the same second bank.
-constexpr std::uint32_t kOddScanLines = pc::kCga1BitLayout.oddLineOffset;
-constexpr std::size_t kHalfScreen = 8000;
 constexpr int kPaletteBit = 0x20;
 
 bool ega(const SharedState& state) { return state.egaAdapter == 1; }
-bool pagedMode(const SharedState& state) { return state.screenMode >= 3; }
+// A screen with a second display page keeps the graph there; the others keep a copy.
+bool keptOnSecondPage(const pc::Display& display) { return display.geometry().pages > 1; }
 
 }  // namespace
 
@@ -71,21 +69,15 @@ void saveScreen(GraphSession& graph) {
 
 void keepScreen(GraphSession& graph) {
     pc::Display& display = graph.machine.display;
-    if (pagedMode(graph.state)) return display.copyPage(0, 1);
-    graph.screenBuffer.resize(2 * kHalfScreen);
-    const std::span<std::uint8_t> buffer(graph.screenBuffer);
-    display.readBytes(0, buffer.first(kHalfScreen));
-    display.readBytes(kOddScanLines, buffer.last(kHalfScreen));
+    if (keptOnSecondPage(display)) return display.copyPage(0, 1);
+    graph.keptScreen.emplace(display);
 }
 
 void restoreScreen(GraphSession& graph) {
     pc::Display& display = graph.machine.display;
     graph.machine.text.clear();
-    if (pagedMode(graph.state)) return display.copyPage(1, 0);
-    if (graph.screenBuffer.size() != 2 * kHalfScreen) return;
-    const std::span<const std::uint8_t> buffer(graph.screenBuffer);
-    display.writeBytes(0, buffer.first(kHalfScreen));
-    display.writeBytes(kOddScanLines, buffer.last(kHalfScreen));
+    if (keptOnSecondPage(display)) return display.copyPage(1, 0);
+    if (graph.keptScreen) graph.keptScreen->restore(display);
 }
 
 void showKeyLine(GraphSession& graph, bool on) {

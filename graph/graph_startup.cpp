@@ -17,7 +17,6 @@ namespace {
 namespace ts = text_setting;
 namespace ns = number_setting;
 
-constexpr std::size_t kScreenBufferBytes = 16000;
 constexpr Tone kStartClick{5000, 0.05};
 constexpr int kMonthly = 12;
 
@@ -116,7 +115,7 @@ void finishStart(GraphSession& graph) {
 }
 
 bool startGraph(GraphSession& graph) {
-    graph.screenBuffer.assign(kScreenBufferBytes, 0);
+    graph.keptScreen.reset();
     graph.versionText = "V2.9  8-March-1990";
     takeWorkingCopies(graph);
     if (graph.state.switchCode == switch_code::kBare) {

@@ -87,6 +87,10 @@ public:
     void setActivePage(int page);
     void setVisualPage(int page);
     int activePage() const { return activePage_; }
+    // Where the active page starts in each plane.
+    std::uint32_t activePageStart() const {
+        return static_cast<std::uint32_t>(activePage_) * geometry_->memory.pageBytes;
+    }
     int visualPage() const { return visualPage_; }
     void copyPage(int from, int to);
 
@@ -128,9 +132,6 @@ private:
     }
     // The pixel at (x, y) of `page`, which must be on the screen.
     int pixelOnPage(int page, int x, int y) const;
-    std::uint32_t activePageStart() const {
-        return static_cast<std::uint32_t>(activePage_) * geometry_->memory.pageBytes;
-    }
     // The planes a byte read returns and a byte write reaches: one buffer has no choice.
     int readPlane() const;
     bool writesPlane(int plane) const;
