@@ -40,6 +40,23 @@ auto tidyingUp(const Ask& ask, const Tidy& tidy) {
     }
 }
 
+// Takes the file as the last macro name and its text as the macro's.  A file that cannot be
+// read is reported, after `cleanUp`, and false comes back.
+template <typename CleanUp>
+bool loadMacroFile(ProgramInput& input, const MacroFile& file, MacroLoad load,
+                   const CleanUp& cleanUp) {
+    SharedState& s = input.state();
+    s.settingTexts[ts::kLastMacroName] = file.lastName;
+    try {
+        s.macroText = loadMacroText(input.machine().files, file.file, load);
+        return true;
+    } catch (const pc::DosError&) {
+        cleanUp();
+        input.reportNotFound(file.file);
+        return false;
+    }
+}
+
 // --- Recording ------------------------------------------------------------------------------
 
 // Recording and playing are never combined: starting or stopping a recording ends playing.
@@ -76,13 +93,7 @@ void appendToFile(ProgramInput& input) {
     };
     const std::optional<MacroFile> file = askMacroFile(input, "[Append Macro]", noFile);
     if (!file) return noFile();
-    s.settingTexts[ts::kLastMacroName] = file->lastName;
-    try {
-        s.macroText = loadMacroText(machine.files, file->file, MacroLoad::kAppend);
-    } catch (const pc::DosError&) {
-        dropRecording(s);
-        input.reportNotFound(file->file);
-    }
+    loadMacroFile(input, *file, MacroLoad::kAppend, [&] { dropRecording(s); });
 }
 
 MenuQuestion createOrAppend() {
@@ -271,14 +282,7 @@ void runMacro(ProgramInput& input, std::optional<std::string> name) {
     const std::optional<MacroFile> file =
         macroFileOf(*name, state.settingTexts[ts::kLastMacroName], state.dataDrive);
     if (!file) return giveUp(state);
-    state.settingTexts[ts::kLastMacroName] = file->lastName;
-    try {
-        state.macroText = loadMacroText(machine.files, file->file, MacroLoad::kPlay);
-    } catch (const pc::DosError&) {
-        giveUp(state);
-        input.reportNotFound(file->file);
-        return;
-    }
+    if (!loadMacroFile(input, *file, MacroLoad::kPlay, [&] { giveUp(state); })) return;
     state.macroPosition = 0;
     state.macroPlaying = 1;
 }
