@@ -25,7 +25,7 @@ void showErrorReport(GraphSession& graph, std::string_view message) {
     pc::Machine& machine = graph.machine;
     endMacroAtError(graph.state);
     const SharedState& s = graph.state;
-    if (s.egaAdapter != 1) {
+    if (!isEga(s)) {
         machine.display.setMode(s.textColumns == 40 ? pc::ScreenMode::kCga320
                                                     : pc::ScreenMode::kCga640);
     }

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kPaletteBit = 0x20;
 
-bool ega(const SharedState& state) { return state.egaAdapter == 1; }
 // A screen with a second display page keeps the graph there; the others keep a copy.
 bool keptOnSecondPage(const pc::Display& display) { return display.geometry().pages > 1; }
 
@@ -33,7 +32,7 @@ void setUpDisplay(GraphSession& graph) {
     pc::Display& display = graph.machine.display;
     if (s.screenMaxX == 319) return selectNarrowMode(graph);
     display.setMode(screenModeOf(s));
-    if (ega(s)) {
+    if (isEga(s)) {
         showEgaScreenColours(graph.machine, s);
     } else {
         display.setColourSelect(static_cast<std::uint8_t>(s.cgaColour640));

@@ -35,7 +35,7 @@ void readSettings(GraphSession& graph) {
     s.macroPlaying = 0;
     s.settingTexts[ts::kDataFileName] = s.dataFileName;
     s.settingNumbers[ns::kGridType] = 1;
-    if (s.monochromeDisplay == 1) s.maxColour = s.egaAdapter == 1 ? 15 : 3;
+    if (s.monochromeDisplay == 1) s.maxColour = isEga(s) ? 15 : 3;
     graph.firstStart = true;
     // The file's X-axis title place replaces the copy taken before it was read.
     takeWorkingCopies(graph);

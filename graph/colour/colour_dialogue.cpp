@@ -19,7 +19,7 @@ void keepSeriesColourVisible(SharedState& state) {
 
 void alterColour(pc::Machine& machine, SharedState& state, ProgramInput& input) {
     try {
-        if (state.egaAdapter == 1) {
+        if (isEga(state)) {
             colour_dialogue::askEga(machine, state, input);
         } else {
             colour_dialogue::askCga(machine, state, input);
@@ -42,7 +42,7 @@ void applyCgaColourKey(pc::Machine& machine, SharedState& state, std::uint8_t sc
 
 void setMonochrome(pc::Machine& machine, SharedState& state) {
     state.monochromeDisplay = 1;
-    if (state.egaAdapter == 1) {
+    if (isEga(state)) {
         state.maxColour = 15;
         state.drawingColour = 15;
         state.egaForeground = 15;
