@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "graph/statistics/periods.h"
+#include "shared/data/periods.h"
 
 namespace kv {
 

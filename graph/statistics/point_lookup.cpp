@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "graph/statistics/periods.h"
 #include "shared/data/bank_access.h"
+#include "shared/data/periods.h"
 #include "shared/values/text_value.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 #include "graph/statistics/rate_of_change.h"
 
-#include "graph/statistics/periods.h"
 #include "shared/data/bank_access.h"
+#include "shared/data/periods.h"
 
 namespace kv {
 
@@ -16,7 +16,7 @@ bool rateOfChange(DataMemory& memory, Single dataType, ChangeForm form) {
         value = static_cast<Single>(cutDecimals(change, 3));
     }
     memory.count = static_cast<Single>(count - 1);
-    moveStart(memory, dataType, 1);
+    moveStart(memory, dataType, 1, OtherStart::kMoves);
     memory.title = form == ChangeForm::kPercent ? "% Rate of change" : "Amount changed";
     return true;
 }

@@ -2,11 +2,11 @@
 
 #include "graph/statistics/inflation.h"
 #include "graph/statistics/lead_lag.h"
-#include "graph/statistics/periods.h"
 #include "graph/statistics/rate_of_change.h"
 #include "graph/statistics/running_sum.h"
 #include "memory_fixture.h"
 #include "shared/data/data_types.h"
+#include "shared/data/periods.h"
 
 namespace kv {
 namespace {
