@@ -2,13 +2,13 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "graph/graph_screen.h"
+#include "shared/macro/macro.h"
 
 namespace kv {
 
-ErrorHandler graphErrorHandler(GraphSession& graph) {
+ErrorReporting graphErrorReporting(GraphSession& graph) {
     ErrorReporting reporting;
     reporting.tag = "KVG Err: ";
     reporting.ownMessage = [](const pc::DosError& error) -> std::optional<std::string> {
@@ -17,7 +17,7 @@ ErrorHandler graphErrorHandler(GraphSession& graph) {
         return "Err" + std::to_string(number) + " Check disk. Press <Ent>";
     };
     reporting.beforeReport = [&graph] {
-        graph.macro->errorReported(graph);
+        endMacroAtError(graph.state);
         const SharedState& s = graph.state;
         if (!isEga(s)) {
             graph.machine.display.setMode(s.textColumns == 40 ? pc::ScreenMode::kCga320
@@ -27,15 +27,15 @@ ErrorHandler graphErrorHandler(GraphSession& graph) {
     };
     reporting.afterReport = [&graph] { showKeyLine(graph, graph.state.infoLevel == 1); };
     reporting.restoreScreen = [&graph] { restoreScreen(graph); };
-    return ErrorHandler(graph.machine, std::move(reporting));
+    return reporting;
 }
 
 void showErrorReport(GraphSession& graph, std::string_view message) {
-    graphErrorHandler(graph).show(message);
+    ErrorHandler(graph.machine, graphErrorReporting(graph)).show(message);
 }
 
 bool reportError(GraphSession& graph, const pc::DosError& error) {
-    return graphErrorHandler(graph).report(error);
+    return ErrorHandler(graph.machine, graphErrorReporting(graph)).report(error);
 }
 
 bool reportFileNotFound(GraphSession& graph, const pc::DosError& error, std::string_view fileName) {

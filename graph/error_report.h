@@ -8,12 +8,13 @@
 
 namespace kv {
 
-// The graphing program's error handler: "KVG Err: " reports on row 25, disk errors 61-76
-// asking the user to check the disk.  A report ends a playing macro; on a CGA-class adapter
-// the mode matching the text width is selected again first, and the function-key line comes
-// back after it at information level 1.  A command that ended in a report leaves the screen
-// as it was before the command.
-ErrorHandler graphErrorHandler(GraphSession& graph);
+// What makes the graphing program's error handler (ErrorHandler) its own: "KVG Err: "
+// reports on row 25, disk errors 61-76 asking the user to check the disk.  A report ends a
+// playing macro; on a CGA-class adapter the mode matching the text width is selected again
+// first, and the function-key line comes back after it at information level 1.  A command
+// that ended in a report leaves the screen as it was before the command.  The command loop
+// adds its tidying up after an abandoned command.
+ErrorReporting graphErrorReporting(GraphSession& graph);
 
 // The handler's report of `message` (ErrorHandler::show) and of a run-time error
 // (ErrorHandler::report).

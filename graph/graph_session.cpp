@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "graph/prompt_question.h"
+#include "graph/graph_input.h"
+#include "shared/macro/macro.h"
 
 namespace kv {
 
@@ -10,9 +11,13 @@ GraphSession::GraphSession(pc::Machine& machine, SharedState& state, ProgramHost
     : machine(machine),
       state(state),
       host(host),
-      menu(machine, state, [&state](std::uint8_t letter) { return groupMenuHint(state, letter); }),
+      input(machine, state, graphInputScreen(*this)),
       frame(newGraphFrame(state)),
       dataFiles{machine.files} {}
+
+bool GraphSession::macroPlays() const { return kv::macroPlays(state); }
+
+bool GraphSession::recording() const { return macroRecording(state); }
 
 int GraphSession::yMemoryNumber() const {
     const auto number =

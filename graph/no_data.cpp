@@ -16,7 +16,7 @@ void showNoData(GraphSession& graph) {
     clearStatusRow(graph);
     beep(graph);
     graph.machine.text.writeRow(pc::TextScreen::kRows, graph.state.promptTexts[kNoDataMessage]);
-    readKey(graph);
+    graph.input.key();
     restoreStatusRow(graph);
     clearPromptLine(graph);
 }

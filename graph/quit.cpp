@@ -12,7 +12,7 @@ namespace {
 
 std::string askOnPromptLine(GraphSession& graph, std::string_view prompt) {
     showOnPromptLine(graph, prompt);
-    return readKey(graph, MenuQuestion{});
+    return graph.input.key(MenuQuestion{});
 }
 
 }  // namespace

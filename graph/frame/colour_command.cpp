@@ -6,11 +6,11 @@
 namespace kv {
 
 void alterColourCommand(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                        const AnswerSource& answers, GraphKind kind) {
+                        ProgramInput& input, GraphKind kind) {
     Single& inside = state.settingNumbers[number_setting::kFillColour];
     inside = static_cast<Single>(state.fillColour);
     const Single frameColour = state.drawingColour;
-    alterColour(machine, state, answers);
+    alterColour(machine, state, input);
     state.fillColour = colourNumber(inside);
     if (state.drawingColour != frameColour) drawFrameAndGrid(machine, state, frame, kind);
 }

@@ -21,13 +21,13 @@ struct FrameQuestion {
     pc::Machine& machine;
     SharedState& state;
     GraphFrame& frame;
-    const AnswerSource& answers;
+    ProgramInput& input;
 
     VerticalUnits units() const { return unitsOf(state); }
 
     std::string askLine(const std::string& prompt) const {
-        showPrompt(machine, prompt);
-        return answers.line();
+        showPromptLine(machine, prompt);
+        return input.line();
     }
 
     // Takes `changed` when its edges still enclose a graph; otherwise beeps.
@@ -103,10 +103,10 @@ struct FrameQuestion {
         const auto text = [](double value) {
             return signedText(static_cast<Single>(pc::toPixel(value)));
         };
-        showPrompt(machine, "Bot:" + text(units().divisionsAbove(l.bottomPixel)) + "Top:" +
-                                text(l.topDivisions) + "Left:" + text(l.leftFrameColumn + 5) +
-                                "Right:" + text(l.rightPixel / 8.0 + 1) + "<Ent>");
-        answers.key(MenuQuestion{});
+        showPromptLine(machine, "Bot:" + text(units().divisionsAbove(l.bottomPixel)) + "Top:" +
+                                    text(l.topDivisions) + "Left:" + text(l.leftFrameColumn + 5) +
+                                    "Right:" + text(l.rightPixel / 8.0 + 1) + "<Ent>");
+        input.key(MenuQuestion{});
     }
 
     void restoreDefaults() const {
@@ -117,12 +117,11 @@ struct FrameQuestion {
 
 }  // namespace
 
-void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                const AnswerSource& answers) {
+void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame, ProgramInput& input) {
     // The frame is shown first, so the user sees the edges being moved.
     drawFrame(machine, state, frame.layout, false);
-    const std::string choice = answers.key(questionOf(state.promptTexts[kFramePrompt]));
-    const FrameQuestion question{machine, state, frame, answers};
+    const std::string choice = input.key(questionOf(state.promptTexts[kFramePrompt]));
+    const FrameQuestion question{machine, state, frame, input};
     switch (choice.empty() ? '\0' : choice.front()) {
         case 'T': question.top(); break;
         case 'B': question.bottom(); break;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/colour/answer_source.h"
 #include "graph/frame/graph_area.h"
+#include "shared/input/program_input.h"
 
 namespace kv {
 
@@ -10,7 +10,6 @@ namespace kv {
 // clamped (left, right); an edge that would meet or cross the opposite one is refused with
 // the error beep and the layout stays as it was.  Every change leaves the area to be set up
 // again by the next graph.
-void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                const AnswerSource& answers);
+void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame, ProgramInput& input);
 
 }  // namespace kv

@@ -21,25 +21,22 @@ std::uint16_t linePatternOf(int digit) {
     return kDashes[static_cast<std::size_t>(digit < 0 ? 0 : digit)];
 }
 
-std::optional<std::uint16_t> askLinePattern(const AnswerSource& answers) {
-    const std::string answer = answers.key(kPatternQuestion);
-    if (isEsc(answer)) return std::nullopt;
+std::uint16_t askLinePattern(ProgramInput& input) {
+    const std::string answer = input.key(kPatternQuestion);
     const char c = first(answer);
     // Keys other than digits count as 0, the first pattern.
     return linePatternOf(c >= '0' && c <= '9' ? c - '0' : 0);
 }
 
-void chooseGrid(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                const AnswerSource& answers, GraphKind kind) {
-    const std::string answer = answers.key(kGridQuestion);
-    if (isEsc(answer)) return;
+void chooseGrid(pc::Machine& machine, SharedState& state, GraphFrame& frame, ProgramInput& input,
+                GraphKind kind) {
+    const std::string answer = input.key(kGridQuestion);
     GraphLayout& layout = frame.layout;
     switch (first(answer)) {
         case 'L': {
-            const std::optional<std::uint16_t> style = askLinePattern(answers);
-            if (!style) return;
+            const std::uint16_t style = askLinePattern(input);
             layout.grid = GridType::kLines;
-            layout.gridStyle = *style;
+            layout.gridStyle = style;
             break;
         }
         case 'N': layout.grid = GridType::kNone; break;
@@ -49,9 +46,8 @@ void chooseGrid(pc::Machine& machine, SharedState& state, GraphFrame& frame,
 }
 
 void chooseFrameType(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                     const AnswerSource& answers, GraphKind kind) {
-    const std::string answer = answers.key(kFrameQuestion);
-    if (isEsc(answer)) return;
+                     ProgramInput& input, GraphKind kind) {
+    const std::string answer = input.key(kFrameQuestion);
     FrameType& type = frame.layout.frame;
     switch (first(answer)) {
         case 'S': type = FrameType::kShadow; break;

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "graph/colour/answer_source.h"
 #include "graph/frame/graph_area.h"
+#include "shared/input/program_input.h"
 
 namespace kv {
 
@@ -26,6 +26,6 @@ enum class ScaleOutcome {
 // of 0 or below, and a log scale for data with no positive value, are refused with the error
 // beep.  Every change leaves the area to be set up again by the next graph.
 ScaleOutcome alterScale(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                        const AnswerSource& answers, const ScaleRequest& request);
+                        ProgramInput& input, const ScaleRequest& request);
 
 }  // namespace kv

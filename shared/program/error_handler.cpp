@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "shared/input/program_input.h"
 #include "shared/program/tones.h"
 
 namespace kv {
@@ -17,6 +18,8 @@ ErrorHandler::ErrorHandler(pc::Machine& machine, ErrorReporting reporting)
 void ErrorHandler::runCommand(const std::function<void()>& command) const {
     try {
         command();
+    } catch (const CommandAbandoned&) {
+        if (reporting_.abandonCommand) reporting_.abandonCommand();
     } catch (const pc::DosError& error) {
         if (report(error) && reporting_.restoreScreen) reporting_.restoreScreen();
     }

@@ -24,6 +24,9 @@ struct ErrorReporting {
     std::function<void()> afterReport;
     // Puts the program's screen back after a command ended in a reported run-time error.
     std::function<void()> restoreScreen;
+    // Tidies up after an abandoned command (CommandAbandoned: Esc at a question, or the end
+    // of a playing macro): the prompt and status rows, the recording.
+    std::function<void()> abandonCommand;
 };
 
 // The standard report: the tag, the error number, " at line: ", the place, " Press <Ent>".
@@ -35,7 +38,8 @@ public:
     ErrorHandler(pc::Machine& machine, ErrorReporting reporting);
 
     // Runs one command of the command loop.  A run-time error it raises is reported and the
-    // screen restored, and the loop goes on with its next command.
+    // screen restored; an abandoned command is tidied up.  Either way the loop goes on with
+    // its next command.
     void runCommand(const std::function<void()>& command) const;
 
     // Reports a run-time error by its number.  File not found (53) and file exists (58) are

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/input/program_input.h"
 #include "tests/support/fake_front_end.h"
 
 namespace kv {
@@ -50,6 +51,7 @@ struct HandlerRig {
             steps.push_back("after, row '" + reportRow(machine) + "'");
         };
         reporting.restoreScreen = [this] { steps.push_back("restore"); };
+        reporting.abandonCommand = [this] { steps.push_back("abandon"); };
         return ErrorHandler(machine, std::move(reporting));
     }
 
@@ -87,6 +89,14 @@ TEST(ErrorHandlerTest, ACommandsRunTimeErrorIsReportedByNumberAndTheLoopGoesOn) 
             << c.number;
         EXPECT_EQ(rig.frontEnd.tones, (std::vector<Sounded>{{4000, 0.1}, {1000, 0.2}})) << c.number;
     }
+}
+
+TEST(ErrorHandlerTest, AnAbandonedCommandIsTidiedUpWithoutAReport) {
+    HandlerRig rig;
+    rig.handler().runCommand([] { throw CommandAbandoned{}; });
+    EXPECT_EQ(rig.steps, std::vector<std::string>{"abandon"});
+    EXPECT_TRUE(rig.frontEnd.tones.empty());
+    EXPECT_EQ(rig.frontEnd.idles, 0);
 }
 
 TEST(ErrorHandlerTest, ACommandWithoutAnErrorLeavesTheScreenToTheProgram) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pc/machine/machine.h"
+#include "shared/input/program_input.h"
 #include "tests/support/fake_front_end.h"
 #include "tests/support/scratch_folder.h"
 
@@ -70,7 +71,8 @@ inline std::optional<Bar> barOn(const WaitingScreen& screen) {
 }
 
 // A machine over a scratch folder: the current directory is the empty folder "a", drive B:
-// the folder "b", where the tests put their files.
+// the folder "b", where the tests put their files.  The dialogues read through the program
+// input over `state`.
 class FileDialogTest : public pc::ScratchFolder {
 protected:
     pc::Machine& start(pc::ScreenMode mode = pc::ScreenMode::kEga640) {
@@ -80,9 +82,13 @@ protected:
         config.mode = mode;
         config.directory = root() / "a";
         config.drives = {{'B', root() / "b"}};
+        input_.reset();
         machine_.emplace(config, frontEnd);
+        input_.emplace(*machine_, state);
         return *machine_;
     }
+
+    ProgramInput& input() { return *input_; }
 
     std::filesystem::path putOnB(const std::string& name) { return put("b/" + name); }
 
@@ -93,9 +99,11 @@ protected:
     const std::vector<WaitingScreen>& screens() const { return frontEnd.screens; }
 
     RecordingFrontEnd frontEnd;
+    SharedState state;
 
 private:
     std::optional<pc::Machine> machine_;
+    std::optional<ProgramInput> input_;
 };
 
 inline const pc::Key kUp = pc::Key::extended(pc::scan::kUp);

@@ -1,10 +1,10 @@
-#include "shared/files/dialogue_keys.h"
+#include "shared/files/file_kind_letter.h"
 
 namespace kv {
 
-KindAnswer readKindLetter(pc::Machine& machine, const KeySource& keys) {
+KindAnswer readKindLetter(ProgramInput& input) {
     for (;;) {
-        const pc::Key key = nextKey(machine, keys);
+        const pc::Key key = input.dialogueKey();
         if (key.code == pc::kEsc) return {KindAnswer::Kind::kLeft};
         if (key.code == pc::kEnter || key.code == '*') return {KindAnswer::Kind::kAll};
         if (key.code > ' ' && key.code < 127) {

@@ -1,6 +1,6 @@
-#include "shared/macro/macro_playback.h"
-
+// Playing and recording the macro text.
 #include "shared/macro/macro.h"
+
 #include "shared/macro/macro_pause.h"
 #include "shared/program/tones.h"
 #include "shared/values/number_text.h"
@@ -17,6 +17,7 @@ constexpr char kPromptMark = '}';
 constexpr double kStepSeconds = 0.5;
 constexpr int kStepRow = 2;
 constexpr int kStepWidth = 15;
+constexpr std::string_view kLineEnd = "\r\n";
 
 char upperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -55,12 +56,14 @@ std::optional<MacroItem> askUser(pc::Machine& machine, SharedState& s, const Mac
     text.locate(1, 1);
     text.print(answerOf(prompt, ""));
     sound(machine, tones::kAcknowledge);
-    std::optional<std::string> answer = machine.readLineOrEsc();
-    if (!answer) {
+    pc::LineEdit edit;
+    edit.escEnds = true;
+    pc::EditedLine answer = machine.editLine(edit);
+    if (answer.end == pc::EditedLine::End::kEsc) {
         endMacro(s);
         return std::nullopt;
     }
-    return MacroItem{MacroItem::Kind::kAnswer, std::move(*answer)};
+    return MacroItem{MacroItem::Kind::kAnswer, std::move(answer.text)};
 }
 
 // The keyboard is looked at between two items: Esc stops the macro, a blank pauses it.
@@ -119,6 +122,12 @@ std::optional<MacroItem> readItem(pc::Machine& machine, SharedState& s, bool pro
 
 }  // namespace
 
+bool macroPlays(const SharedState& state) { return state.macroPlaying == 1; }
+
+bool macroRecording(const SharedState& state) {
+    return state.settingNumbers[ns::kMacroRecording] == 1;
+}
+
 std::optional<MacroItem> nextMacroItem(pc::Machine& machine, SharedState& state) {
     return readItem(machine, state, true);
 }
@@ -149,6 +158,32 @@ void stopPlaying(SharedState& state) {
     if (!macroPlays(state)) return;
     state.macroPlaying = 0;
     state.infoLevel = state.settingNumbers[ns::kSavedInfoLevel];
+}
+
+void recordKey(SharedState& state, std::string_view key) {
+    if (!macroRecording(state)) return;
+    std::string& text = state.macroText;
+    if (key == "\r") {
+        text += '0';
+    } else if (key == "0" || key == "~") {
+        // Played back, these two mean Enter; as an answer they are the key itself.
+        text += ';' + std::string(key) + ';';
+    } else {
+        // A comment mark starts its line, where loading for playing finds it.
+        if (key == "!") text += kLineEnd;
+        text += key;
+    }
+}
+
+void recordLine(SharedState& state, std::string_view line) {
+    if (!macroRecording(state)) return;
+    state.macroText += ';' + std::string(line) + ';' + std::string(kLineEnd);
+}
+
+void dropRecording(SharedState& state) {
+    if (!macroRecording(state)) return;
+    state.settingNumbers[ns::kMacroRecording] = 0;
+    state.macroText.clear();
 }
 
 }  // namespace kv
