@@ -38,6 +38,8 @@ std::optional<std::vector<Record>> recordsOf(std::string_view bytes, char separa
                 ++at;
             } else if (c == '"') {
                 quoted = false;
+            } else if (c == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') {
+                continue;  // the LF after it stands for the line break
             } else {
                 record.back() += c == '\r' || c == '\n' ? ' ' : c;
             }
