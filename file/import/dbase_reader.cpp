@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shared/shared_state.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv::import {
 
