@@ -15,7 +15,7 @@ namespace kv {
 namespace {
 
 using test::StartedGraph;
-using Sounded = test::ScriptedFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 // A macro as the input primitives meet it: it plays its answers first (an empty optional
 // ends it), then lets the user answer, and keeps every answer it was asked for.
@@ -146,7 +146,7 @@ TEST_F(FileNamePromptTest, ShowsEntry34AndTheTitleAndReadsTheName) {
 }
 
 TEST_F(FileNamePromptTest, AnArrowKeyListsTheFilesAndEnterTakesTheOneUnderTheBar) {
-    g.frontEnd.press(pc::Key::extended(pc::scan::kDown));
+    g.frontEnd.type(pc::Key::extended(pc::scan::kDown));
     g.frontEnd.act([&](pc::Machine&) {
         EXPECT_NE(g.machine.text.rowText(1).find("SALES"), std::string::npos)
             << "the listing shows the data files";
@@ -159,8 +159,8 @@ TEST_F(FileNamePromptTest, AnArrowKeyListsTheFilesAndEnterTakesTheOneUnderTheBar
 
 TEST_F(FileNamePromptTest, EscInTheListingGoesBackToThePromptWithTheTextTyped) {
     g.frontEnd.type("SA");
-    g.frontEnd.press(pc::Key::extended(pc::scan::kRight));
-    g.frontEnd.press(pc::Key::character(pc::kEsc));
+    g.frontEnd.type(pc::Key::extended(pc::scan::kRight));
+    g.frontEnd.type(pc::Key::character(pc::kEsc));
     g.frontEnd.act([&](pc::Machine&) {
         EXPECT_EQ(g.row(1), "Enter file name [Load]SA");
         EXPECT_EQ(g.machine.display.pixel(300, 200), 5);
@@ -172,7 +172,7 @@ TEST_F(FileNamePromptTest, EscInTheListingGoesBackToThePromptWithTheTextTyped) {
 
 TEST_F(FileNamePromptTest, AMemoryNameIsTakenWithoutAListing) {
     g.frontEnd.type("3");
-    g.frontEnd.press(pc::Key::extended(pc::scan::kDown));
+    g.frontEnd.type(pc::Key::extended(pc::scan::kDown));
 
     EXPECT_EQ(ask(), "3");
 }
@@ -190,7 +190,7 @@ TEST(GraphInputTest, EscAtATypedLineLeavesTheCommand) {
         g.start();
         const std::string drive = g.state->dataDrive;
         g.frontEnd.type(c.keys);
-        g.frontEnd.press(pc::Key::character(pc::kEsc));
+        g.frontEnd.type(pc::Key::character(pc::kEsc));
         g.frontEnd.type("V");
 
         EXPECT_FALSE(g.runLoop());

@@ -118,7 +118,7 @@ TEST(GraphMenuTreeTest, EscAtAnyOneKeyQuestionReturnsToTheMainPrompt) {
         StartedGraph g;
         g.start();
         g.frontEnd.type(path.keys);
-        g.frontEnd.press(pc::Key::character(pc::kEsc));
+        g.frontEnd.type(pc::Key::character(pc::kEsc));
         g.frontEnd.act([&](pc::Machine&) {
             EXPECT_TRUE(test::showsMainPrompt(g.row(1))) << path.keys << ": " << g.row(1);
         });
@@ -174,7 +174,7 @@ TEST(GraphMenuTreeTest, GraphTypesNeedDataInTheYMemory) {
 
         EXPECT_EQ(noDataShown, c.needsData) << c.keys;
         const bool beeped = g.tonesSinceStart() ==
-                            std::vector<test::ScriptedFrontEnd::Sounded>{{4000, 0.1}, {2000, 0.1}};
+                            std::vector<test::FakeFrontEnd::Sounded>{{4000, 0.1}, {2000, 0.1}};
         EXPECT_EQ(beeped, c.needsData) << c.keys;
     }
 }
@@ -264,7 +264,7 @@ TEST(GraphMenuTreeTest, DrawHAndTChooseTheFontAndRefuseOthers) {
 
     EXPECT_FALSE(g.runLoop());
 
-    EXPECT_EQ(g.tonesSinceStart(), (std::vector<test::ScriptedFrontEnd::Sounded>{{3000, 0.1}}));
+    EXPECT_EQ(g.tonesSinceStart(), (std::vector<test::FakeFrontEnd::Sounded>{{3000, 0.1}}));
     EXPECT_EQ(g.state->fontNumber, "0");
     EXPECT_EQ(g.state->settingNumbers[number_setting::kHeadingInFont], 0);
     EXPECT_EQ(g.state->settingNumbers[number_setting::kHeadingToFontProgram], 1);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/graph/scripted_machine.h"
 #include "tests/graph_colour/scripted_answers.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv::test {
 

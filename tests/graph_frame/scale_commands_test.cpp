@@ -7,7 +7,7 @@
 namespace kv {
 namespace {
 
-using Sounded = test::ScriptedFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 class AlterScaleTest : public ::testing::Test {
 protected:

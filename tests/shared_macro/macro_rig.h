@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "shared/macro/macro.h"
-#include "tests/graph/scripted_machine.h"
 #include "tests/support/fake_front_end.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv::test {
 
@@ -98,7 +98,7 @@ public:
     }
 
     TempFolder folder;
-    pc::FakeFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     pc::Machine machine;
     std::unique_ptr<SharedState> state;
     std::vector<std::string> prompts;
