@@ -4,7 +4,7 @@
 #include <string>
 
 #include "graph/colour/answer_source.h"
-#include "graph/colour/screen_colours.h"
+#include "graph/colour/colour_drawing.h"
 #include "shared/program/display_description.h"
 
 namespace kv {

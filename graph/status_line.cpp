@@ -1,7 +1,9 @@
 #include "graph/status_line.h"
 
 #include "graph/graph_actions.h"
+#include "graph/graph_input.h"
 #include "graph/graph_screen.h"
+#include "shared/menu/menu_hint.h"
 
 namespace kv {
 
@@ -41,6 +43,28 @@ void showStatusLine(GraphSession& graph) {
     line.resize(std::min(line.size(), static_cast<std::size_t>(graph.state.textColumns - 1)));
     graph.machine.text.print(line);
     graph_action::colourStatusRow(graph);
+}
+
+namespace {
+
+constexpr int kNoDataMessage = 35;
+
+}  // namespace
+
+void showNoData(GraphSession& graph) {
+    clearStatusRow(graph);
+    beep(graph);
+    writeWholeRow(graph.machine.text, pc::TextScreen::kRows,
+                  graph.state.promptTexts[kNoDataMessage]);
+    readKey(graph);
+    restoreStatusRow(graph);
+    clearPromptLine(graph);
+}
+
+bool haveData(GraphSession& graph) {
+    if (graph.yMemory().count > 0) return true;
+    showNoData(graph);
+    return false;
 }
 
 }  // namespace kv

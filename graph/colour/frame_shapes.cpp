@@ -1,6 +1,4 @@
-#include "graph/colour/frame_shapes.h"
-
-#include "graph/colour/colour_number.h"
+#include "graph/colour/colour_drawing.h"
 
 namespace kv {
 

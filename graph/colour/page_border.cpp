@@ -1,8 +1,7 @@
-#include "graph/colour/page_border.h"
+#include "graph/colour/colour_drawing.h"
 
 #include <algorithm>
 
-#include "graph/colour/colour_number.h"
 #include "pc/raster/coordinates.h"
 
 namespace kv {

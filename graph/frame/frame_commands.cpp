@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "graph/colour/colour_dialogue.h"
+#include "graph/colour/colour_drawing.h"
 #include "graph/frame/prompt_choices.h"
 #include "pc/raster/coordinates.h"
 #include "shared/program/tones.h"
@@ -132,6 +134,16 @@ void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame,
         case 'F': question.restoreDefaults(); break;
         default: break;
     }
+}
+
+void alterColourCommand(pc::Machine& machine, SharedState& state, GraphFrame& frame,
+                        const AnswerSource& answers, GraphKind kind) {
+    Single& inside = state.settingNumbers[number_setting::kFillColour];
+    inside = static_cast<Single>(state.fillColour);
+    const Single frameColour = state.drawingColour;
+    alterColour(machine, state, answers);
+    state.fillColour = colourNumber(inside);
+    if (state.drawingColour != frameColour) drawFrameAndGrid(machine, state, frame, kind);
 }
 
 }  // namespace kv

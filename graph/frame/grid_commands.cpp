@@ -1,4 +1,4 @@
-#include "graph/frame/grid_commands.h"
+#include "graph/frame/frame_commands.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,6 @@
 #include "graph/command_loop.h"
 #include "graph/graph_program.h"
 #include "graph/graph_session.h"
-#include "graph/graph_startup.h"
 #include "graph/status_line.h"
 #include "suite/prompt_tables.h"
 #include "tests/support/scripted_machine.h"

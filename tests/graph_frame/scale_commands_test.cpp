@@ -1,7 +1,7 @@
 // Alter S: the manual scale kept for the next graph.
 #include <gtest/gtest.h>
 
-#include "graph/frame/scale_commands.h"
+#include "graph/frame/frame_commands.h"
 #include "tests/graph_frame/frame_rig.h"
 
 namespace kv {
