@@ -17,9 +17,10 @@ namespace {
 
 constexpr int kMessageWidth = 39;
 
-// DOS names are upper case, whatever was typed.
+// DOS names are upper case, whatever was typed, but a name picked from the listing must open
+// the very file picked.
 std::string dataFilePath(const GraphSession& graph, const std::string& typed) {
-    return onDataDrive(graph.state, upperCase(typed), "KVD");
+    return graph.machine.files.dosSpelling(onDataDrive(graph.state, typed, "KVD"));
 }
 
 // What a read leaves on the message line: the file's name, and a read error with one key

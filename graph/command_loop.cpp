@@ -58,7 +58,7 @@ std::string askMainPrompt(GraphSession& graph) {
         question.lastColumn = graph_menu::kMain.last;
         const std::string answer = readAnswer(graph, question);
         if (answer.empty()) continue;
-        if (answer.size() == 2 && graph.state.egaAdapter != 1) {
+        if (answer.size() == 2 && !isEga(graph.state)) {
             graph_action::applyColourKey(graph, static_cast<std::uint8_t>(answer[1]));
             continue;
         }

@@ -79,7 +79,7 @@ void adjustGraphColours(GraphSession& graph) {
     if (s.screenMaxX == 319 && s.monochromeDisplay == 1) {
         s.maxColour = 3;
         s.palette320 = 1;
-    } else if (s.screenMaxX == 639 && s.egaAdapter != 1) {
+    } else if (s.screenMaxX == 639 && !isEga(s)) {
         s.maxColour = 1;
     }
     graph.drawing.columnFillColour = static_cast<int>(std::lround(s.maxColour));

@@ -24,7 +24,7 @@ void showErrorReport(GraphSession& graph, std::string_view message) {
     pc::Machine& machine = graph.machine;
     graph.macro->errorReported(graph);
     const SharedState& s = graph.state;
-    if (s.egaAdapter != 1) {
+    if (!isEga(s)) {
         machine.display.setMode(s.textColumns == 40 ? pc::ScreenMode::kCga320
                                                     : pc::ScreenMode::kCga640);
     }

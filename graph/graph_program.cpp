@@ -20,7 +20,6 @@ namespace {
 namespace ts = text_setting;
 namespace ns = number_setting;
 
-constexpr std::size_t kScreenBufferBytes = 16000;
 constexpr Tone kStartClick{5000, 0.05};
 constexpr int kMonthly = 12;
 
@@ -39,7 +38,7 @@ void readSettings(GraphSession& graph) {
     s.macroPlaying = 0;
     s.settingTexts[ts::kDataFileName] = s.dataFileName;
     s.settingNumbers[ns::kGridType] = 1;
-    if (s.monochromeDisplay == 1) s.maxColour = s.egaAdapter == 1 ? 15 : 3;
+    if (s.monochromeDisplay == 1) s.maxColour = isEga(s) ? 15 : 3;
     graph.firstStart = true;
     // The file's X-axis title place replaces the copy taken before it was read.
     takeWorkingCopies(graph);
@@ -120,7 +119,7 @@ void finishStart(GraphSession& graph) {
 
 bool startGraph(GraphSession& graph) {
     graph.macro = std::make_unique<PlayingMacroHooks>();
-    graph.screenBuffer.assign(kScreenBufferBytes, 0);
+    graph.keptScreen.reset();
     graph.versionText = "V2.9  8-March-1990";
     takeWorkingCopies(graph);
     if (graph.state.switchCode == switch_code::kBare) {

@@ -11,12 +11,10 @@ namespace kv {
 
 namespace {
 
-constexpr std::uint32_t kOddScanLines = 8192;
-constexpr std::size_t kHalfScreen = 8000;
 constexpr int kPaletteBit = 0x20;
 
-bool ega(const SharedState& state) { return state.egaAdapter == 1; }
-bool pagedMode(const SharedState& state) { return state.screenMode >= 3; }
+// A screen with a second display page keeps the graph there; the others keep a copy.
+bool keptOnSecondPage(const pc::Display& display) { return display.geometry().pages > 1; }
 
 }  // namespace
 
@@ -34,7 +32,7 @@ void setUpDisplay(GraphSession& graph) {
     pc::Display& display = graph.machine.display;
     if (s.screenMaxX == 319) return selectNarrowMode(graph);
     display.setMode(screenModeOf(s));
-    if (ega(s)) {
+    if (isEga(s)) {
         showEgaScreenColours(graph.machine, s);
     } else {
         display.setColourSelect(static_cast<std::uint8_t>(s.cgaColour640));
@@ -70,21 +68,15 @@ void saveScreen(GraphSession& graph) {
 
 void keepScreen(GraphSession& graph) {
     pc::Display& display = graph.machine.display;
-    if (pagedMode(graph.state)) return display.copyPage(0, 1);
-    graph.screenBuffer.resize(2 * kHalfScreen);
-    const std::span<std::uint8_t> buffer(graph.screenBuffer);
-    display.readBytes(0, buffer.first(kHalfScreen));
-    display.readBytes(kOddScanLines, buffer.last(kHalfScreen));
+    if (keptOnSecondPage(display)) return display.copyPage(0, 1);
+    graph.keptScreen.emplace(display);
 }
 
 void restoreScreen(GraphSession& graph) {
     pc::Display& display = graph.machine.display;
     graph.machine.text.clear();
-    if (pagedMode(graph.state)) return display.copyPage(1, 0);
-    if (graph.screenBuffer.size() != 2 * kHalfScreen) return;
-    const std::span<const std::uint8_t> buffer(graph.screenBuffer);
-    display.writeBytes(0, buffer.first(kHalfScreen));
-    display.writeBytes(kOddScanLines, buffer.last(kHalfScreen));
+    if (keptOnSecondPage(display)) return display.copyPage(1, 0);
+    if (graph.keptScreen) graph.keptScreen->restore(display);
 }
 
 void showKeyLine(GraphSession& graph, bool on) {

@@ -13,6 +13,7 @@
 #include "pc/machine/machine.h"
 #include "shared/data/data_file.h"
 #include "shared/menu/menu_line.h"
+#include "shared/pictures/picture_copy.h"
 #include "shared/program/program_host.h"
 #include "shared/shared_state.h"
 
@@ -76,8 +77,9 @@ struct GraphSession {
     ProgramHost& host;
     MenuLine menu;
 
-    // Keeps the graph while a full-screen text dialogue is shown (one CGA screen).
-    std::vector<std::uint8_t> screenBuffer;
+    // The graph kept before a command on a screen without a second display page, for the
+    // undo and for putting it back after a full-screen dialogue.
+    std::optional<PictureCopy> keptScreen;
     std::string versionText;
     std::string bannerPrefix;
     std::string macroLineEnd;

@@ -44,12 +44,12 @@ void switchMode(GraphSession& graph) {
 
 void changeResolution(GraphSession& graph) {
     graph.resolutionUndo = kUndoNextCommand;
-    if (graph.state.egaAdapter == 1) return beep(graph);
+    if (isEga(graph.state)) return beep(graph);
     switchMode(graph);
 }
 
 void selectResolution(GraphSession& graph, bool wide) {
-    if (graph.state.egaAdapter == 1 || narrow(graph.state) != wide) return;
+    if (isEga(graph.state) || narrow(graph.state) != wide) return;
     changeResolution(graph);
 }
 

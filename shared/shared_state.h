@@ -256,4 +256,8 @@ struct SharedState {
     friend bool operator==(const SharedState&, const SharedState&) = default;
 };
 
+// The one question of which adapter the suite runs on, asked of the block as every program
+// sees it.
+inline bool isEga(const SharedState& s) { return s.egaAdapter == 1; }
+
 }  // namespace kv

@@ -30,7 +30,8 @@ constexpr std::string_view kHelp =
     "  --text FILE                  write the 25 text rows read back from the screen when the\n"
     "                               run ends\n"
     "  --tones FILE                 append every tone as \"FREQ TICKS\" lines\n"
-    "  --scale N                    window: start at N times the screen's size\n"
+    "  --scale N                    window: start at N times the screen's size, at most what\n"
+    "                               the display holds\n"
     "  --time-limit SECONDS         headless: end the run after SECONDS real seconds with\n"
     "                               status 3 (default 600)\n"
     "  --help, --version\n";

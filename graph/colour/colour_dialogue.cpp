@@ -16,7 +16,7 @@ void keepSeriesColourVisible(SharedState& state) {
 }  // namespace
 
 void alterColour(pc::Machine& machine, SharedState& state, const AnswerSource& answers) {
-    if (state.egaAdapter == 1) {
+    if (isEga(state)) {
         colour_dialogue::askEga(machine, state, answers);
     } else {
         colour_dialogue::askCga(machine, state, answers);
@@ -34,7 +34,7 @@ void applyCgaColourKey(pc::Machine& machine, SharedState& state, std::uint8_t sc
 
 void setMonochrome(pc::Machine& machine, SharedState& state) {
     state.monochromeDisplay = 1;
-    if (state.egaAdapter == 1) {
+    if (isEga(state)) {
         state.maxColour = 15;
         state.drawingColour = 15;
         state.egaForeground = 15;

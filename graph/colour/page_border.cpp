@@ -27,7 +27,7 @@ void drawPageBorder(pc::Machine& machine, const SharedState& state, const PageEd
     pc::Graphics& g = machine.graphics;
     g.box(0, b.top, b.right, 199 * scale, colourNumber(state.maxColour));
     g.box(1, b.top + 1, b.right - 1, 198 * scale, colourNumber(state.maxColour));
-    if (state.egaAdapter != 1 && state.screenMaxX == 639) {
+    if (!isEga(state) && state.screenMaxX == 639) {
         g.filledBox(0, b.top, 4, 199, -1);
         g.filledBox(b.right - 3, b.top + 1, b.right, 198, -1);
     }

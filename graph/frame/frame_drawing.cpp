@@ -86,7 +86,7 @@ void drawFrame(pc::Machine& machine, const SharedState& state, const GraphLayout
         case FrameType::kLShape: drawFrameLShape(machine, state, edges); return;
         case FrameType::kNone: return;
     }
-    if (state.egaAdapter == 1 && state.monochromeDisplay == 0) {
+    if (isEga(state) && state.monochromeDisplay == 0) {
         machine.graphics.floodFill(edges.right - 5, edges.bottomRow - 5, state.fillColour,
                                    colourNumber(state.drawingColour));
     }

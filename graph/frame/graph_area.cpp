@@ -22,7 +22,7 @@ std::optional<LogScale> logAxis(pc::Machine& machine, AxisSettings& settings,
 
 void selectModeAgain(pc::Machine& machine, const SharedState& state) {
     pc::Display& display = machine.display;
-    if (state.egaAdapter == 1) {
+    if (isEga(state)) {
         showEgaScreenColours(machine, state);
     } else if (state.screenMaxX == 319) {
         display.setMode(pc::ScreenMode::kCga320);
@@ -85,7 +85,7 @@ void prepareGraphArea(pc::Machine& machine, SharedState& state, GraphFrame& fram
 
 void clearGraph(pc::Machine& machine, SharedState& state, GraphFrame& frame, GraphKind kind) {
     frame.setUp = false;
-    if (state.egaAdapter != 1) {
+    if (!isEga(state)) {
         state.maxColour = 1;
         state.drawingColour = 1;
         if (state.monochromeDisplay == 1) state.maxColour = 3;

@@ -25,7 +25,7 @@ int frameTopRow(const GraphLayout& layout, const VerticalUnits& units) {
 }
 
 int frameBottomRow(const GraphLayout& layout, const SharedState& state, bool horizontalBars) {
-    return layout.bottomPixel + (horizontalBars && state.egaAdapter == 1 ? 2 : 0);
+    return layout.bottomPixel + (horizontalBars && isEga(state) ? 2 : 0);
 }
 
 int divisionCount(const GraphLayout& layout, const VerticalUnits& units) {

@@ -1,6 +1,7 @@
 #include "pc/display/display.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "pc/core/dos_error.h"
 
@@ -8,53 +9,36 @@ namespace kv::pc {
 
 namespace {
 
-constexpr int kBytesPerLine = 80;
-// The CGA keeps odd scan lines in the second 8 KB of its buffer.
-constexpr std::size_t kCgaOddLines = 8192;
-constexpr std::uint16_t kCgaSegment = 0xB800;
-constexpr std::uint16_t kEgaSegment = 0xA000;
 // The BIOS loads the colour-select register at mode set: palette 1 in bright colours on a
 // black background at 320x200, a white foreground at 640x200.
 constexpr std::uint8_t kCga320DefaultSelect = 0x30;
 constexpr std::uint8_t kCga640DefaultSelect = 0x0F;
 
-// Where a CGA pixel lives: the byte and how far its bits sit from the low end.
-struct CgaSpot {
-    std::size_t offset;
-    int shift;
-};
-
-CgaSpot cgaSpot(int x, int y, int bitsPerPixel) {
-    const int pixelsPerByte = 8 / bitsPerPixel;
-    const std::size_t offset = static_cast<std::size_t>(y & 1) * kCgaOddLines +
-                               static_cast<std::size_t>(y >> 1) * kBytesPerLine +
-                               static_cast<std::size_t>(x / pixelsPerByte);
-    return {offset, 8 - bitsPerPixel * (x % pixelsPerByte + 1)};
+// Bulk byte access goes a run at a time: `copy(at, done, run)` for each stretch of `count`
+// bytes from `offset` in a plane of `size` bytes, split where the offset wraps.
+template <class Copy>
+void forEachRun(std::uint32_t offset, std::size_t count, std::size_t size, Copy copy) {
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t at = (offset + done) % size;
+        const std::size_t run = std::min(count - done, size - at);
+        copy(at, done, run);
+        done += run;
+    }
 }
-
-std::size_t egaOffset(int page, int x, int y) {
-    return static_cast<std::size_t>(page) * Display::kEgaPageBytes +
-           static_cast<std::size_t>(y) * kBytesPerLine + static_cast<std::size_t>(x >> 3);
-}
-
-std::uint8_t egaBit(int x) { return static_cast<std::uint8_t>(0x80u >> (x & 7)); }
 
 }  // namespace
 
-Display::Display(ScreenMode mode) : mode_(mode), cga_(kCgaBytes) {
-    for (auto& plane : planes_) plane.resize(kEgaPlaneBytes);
-    resetForMode();
-}
+Display::Display(ScreenMode mode) : mode_(mode), geometry_(&geometryOf(mode)) { resetForMode(); }
 
 void Display::setMode(ScreenMode mode) {
     if (mode == mode_) return;
     mode_ = mode;
+    geometry_ = &geometryOf(mode);
     resetForMode();
 }
 
 void Display::resetForMode() {
-    std::ranges::fill(cga_, 0);
-    for (auto& plane : planes_) std::ranges::fill(plane, 0);
+    memory_.assign(static_cast<std::size_t>(layout().planes) * layout().planeBytes, 0);
     activePage_ = 0;
     visualPage_ = 0;
     colourSelect_.value =
@@ -69,58 +53,119 @@ void Display::resetForMode() {
 }
 
 int Display::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return -1;
+    if (!onScreen(x, y)) return -1;
     return pixelUnchecked(x, y);
 }
 
 void Display::setPixel(int x, int y, int colour) {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    if (!onScreen(x, y)) return;
     setPixelUnchecked(x, y, colour);
 }
 
 int Display::pixelUnchecked(int x, int y) const { return pixelOnPage(activePage_, x, y); }
 
 int Display::pixelOnPage(int page, int x, int y) const {
-    if (mode_ == ScreenMode::kEga640) {
-        const std::size_t offset = egaOffset(page, x, y);
-        const std::uint8_t bit = egaBit(x);
-        int colour = 0;
-        for (int plane = 0; plane < 4; ++plane)
-            if (planes_[plane][offset] & bit) colour |= 1 << plane;
-        return colour;
-    }
-    const int bits = geometry().bitsPerPixel;
-    const CgaSpot spot = cgaSpot(x, y, bits);
-    return (cga_[spot.offset] >> spot.shift) & ((1 << bits) - 1);
+    assert(onScreen(x, y));
+    const MemoryLayout& memory = geometry_->memory;
+    const PixelSpot spot = memory.spotOf(x, y);
+    const std::uint32_t offset = spot.offset + static_cast<std::uint32_t>(page) * memory.pageBytes;
+    const int mask = (1 << memory.planeBitsPerPixel) - 1;
+    int colour = 0;
+    const std::uint8_t* bytes = memory_.data() + offset;
+    for (int plane = 0; plane < memory.planes; ++plane)
+        colour |= ((bytes[plane * memory.planeBytes] >> spot.shift) & mask)
+                  << (plane * memory.planeBitsPerPixel);
+    return colour;
 }
 
 void Display::setPixelUnchecked(int x, int y, int colour) {
+    assert(onScreen(x, y));
     ++changes_;
-    if (mode_ == ScreenMode::kEga640) {
-        const std::size_t offset = egaOffset(activePage_, x, y);
-        const std::uint8_t bit = egaBit(x);
-        for (int plane = 0; plane < 4; ++plane) {
-            std::uint8_t& byte = planes_[plane][offset];
-            byte = (colour >> plane) & 1 ? byte | bit : byte & ~bit;
-        }
-        return;
+    const MemoryLayout& memory = geometry_->memory;
+    const PixelSpot spot = memory.spotOf(x, y);
+    const std::uint32_t offset = spot.offset + activePageStart();
+    const int mask = (1 << memory.planeBitsPerPixel) - 1;
+    const int keep = ~(mask << spot.shift);
+    for (int plane = 0; plane < memory.planes; ++plane) {
+        std::uint8_t& byte = memory_[offset + plane * memory.planeBytes];
+        const int bits = (colour >> (plane * memory.planeBitsPerPixel)) & mask;
+        byte = static_cast<std::uint8_t>((byte & keep) | (bits << spot.shift));
     }
-    const int bits = geometry().bitsPerPixel;
-    const CgaSpot spot = cgaSpot(x, y, bits);
-    const int colourBits = (1 << bits) - 1;
-    std::uint8_t& byte = cga_[spot.offset];
-    byte = static_cast<std::uint8_t>((byte & ~(colourBits << spot.shift)) |
-                                     ((colour & colourBits) << spot.shift));
+}
+
+// A cell row takes one byte of each plane, or two at two bits a pixel.
+void Display::readLitCellUnchecked(int x, int top, std::span<std::uint8_t> rows) const {
+    assert(x % 8 == 0 && onScreen(x + 7, top) &&
+           onScreen(x, top + static_cast<int>(rows.size()) - 1));
+    const MemoryLayout& memory = layout();
+    const bool twoBytes = memory.bytesFor(8) == 2;
+    const std::uint32_t start =
+        activePageStart() + static_cast<std::uint32_t>(x / memory.pixelsPerByte());
+    std::ranges::fill(rows, 0);
+    for (int index = 0; index < memory.planes; ++index) {
+        const std::uint8_t* plane = planeBytes(index).data();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const std::uint8_t* at = plane + start + memory.lineOffset(top + static_cast<int>(row));
+            rows[row] |= memory.litOfEight(twoBytes ? static_cast<std::uint16_t>(at[0] << 8 | at[1])
+                                                    : at[0]);
+        }
+    }
+}
+
+void Display::paintCellUnchecked(int x, int top, std::span<const std::uint8_t> rows, int ink) {
+    assert(x % 8 == 0 && onScreen(x + 7, top) &&
+           onScreen(x, top + static_cast<int>(rows.size()) - 1));
+    ++changes_;
+    const MemoryLayout& memory = layout();
+    const bool twoBytes = memory.bytesFor(8) == 2;
+    const std::uint32_t start =
+        activePageStart() + static_cast<std::uint32_t>(x / memory.pixelsPerByte());
+    for (int index = 0; index < memory.planes; ++index) {
+        const int inkBits = memory.planeBitsOf(ink, index);
+        std::uint8_t* plane = planeBytes(index).data();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            std::uint8_t* at = plane + start + memory.lineOffset(top + static_cast<int>(row));
+            const std::uint16_t packed = memory.spreadEight(rows[row], inkBits);
+            if (twoBytes) *at++ = static_cast<std::uint8_t>(packed >> 8);
+            *at = static_cast<std::uint8_t>(packed);
+        }
+    }
+}
+
+void Display::copyLinesUnchecked(int from, int to, int count) {
+    assert(count >= 0 && from >= 0 && to >= 0 && from + count <= height() &&
+           to + count <= height());
+    ++changes_;
+    const MemoryLayout& memory = layout();
+    const std::uint32_t start = activePageStart();
+    for (int line = 0; line < count; ++line) {
+        const std::uint32_t source = start + memory.lineOffset(from + line);
+        const std::uint32_t target = start + memory.lineOffset(to + line);
+        for (int index = 0; index < memory.planes; ++index) {
+            const std::span<std::uint8_t> plane = planeBytes(index);
+            std::copy_n(plane.begin() + source, memory.bytesPerLine, plane.begin() + target);
+        }
+    }
+}
+
+void Display::clearLinesUnchecked(int first, int count) {
+    assert(count >= 0 && first >= 0 && first + count <= height());
+    ++changes_;
+    const MemoryLayout& memory = layout();
+    const std::uint32_t start = activePageStart();
+    for (int line = first; line < first + count; ++line)
+        for (int index = 0; index < memory.planes; ++index)
+            std::ranges::fill(
+                planeBytes(index).subspan(start + memory.lineOffset(line),
+                                          static_cast<std::size_t>(memory.bytesPerLine)),
+                0);
 }
 
 void Display::clear() {
     ++changes_;
-    if (mode_ != ScreenMode::kEga640) {
-        std::ranges::fill(cga_, 0);
-        return;
-    }
-    const auto start = static_cast<std::ptrdiff_t>(activePage_) * kEgaPageBytes;
-    for (auto& plane : planes_) std::fill_n(plane.begin() + start, kEgaPageBytes, 0);
+    const std::uint32_t start = activePageStart();
+    for (int index = 0; index < layout().planes; ++index)
+        std::ranges::fill(planeBytes(index).subspan(start, layout().pageBytes), 0);
 }
 
 void Display::setActivePage(int page) {
@@ -138,40 +183,65 @@ void Display::copyPage(int from, int to) {
     if (!hasPage(from) || !hasPage(to)) raise(err::kIllegalFunctionCall, "Display::copyPage");
     if (from == to) return;
     ++changes_;
-    const auto source = static_cast<std::ptrdiff_t>(from) * kEgaPageBytes;
-    const auto target = static_cast<std::ptrdiff_t>(to) * kEgaPageBytes;
-    for (auto& plane : planes_)
-        std::copy_n(plane.begin() + source, kEgaPageBytes, plane.begin() + target);
+    const std::uint32_t pageBytes = layout().pageBytes;
+    const auto source = static_cast<std::ptrdiff_t>(from) * pageBytes;
+    const auto target = static_cast<std::ptrdiff_t>(to) * pageBytes;
+    for (int index = 0; index < layout().planes; ++index) {
+        const std::span<std::uint8_t> plane = planeBytes(index);
+        std::copy_n(plane.begin() + source, pageBytes, plane.begin() + target);
+    }
+}
+
+int Display::readPlane() const { return layout().planes == 1 ? 0 : readMapSelect_.plane; }
+
+bool Display::writesPlane(int plane) const {
+    return layout().planes == 1 || mapMask_.writes(plane);
+}
+
+std::span<std::uint8_t> Display::planeBytes(int plane) {
+    return std::span(memory_).subspan(static_cast<std::size_t>(plane) * layout().planeBytes,
+                                      layout().planeBytes);
+}
+
+std::span<const std::uint8_t> Display::planeBytes(int plane) const {
+    return std::span(memory_).subspan(static_cast<std::size_t>(plane) * layout().planeBytes,
+                                      layout().planeBytes);
 }
 
 // Offsets wrap inside the segment; the CGA's 16 KB appear twice in its 32 KB window, as on
 // the hardware.
 std::uint8_t Display::readByte(std::uint32_t offset) const {
-    if (mode_ != ScreenMode::kEga640) return cga_[offset % kCgaBytes];
-    return planes_[readMapSelect_.plane][offset % kEgaPlaneBytes];
+    return planeBytes(readPlane())[offset % layout().planeBytes];
 }
 
 void Display::writeByte(std::uint32_t offset, std::uint8_t value) {
     ++changes_;
-    if (mode_ != ScreenMode::kEga640) {
-        cga_[offset % kCgaBytes] = value;
-        return;
-    }
-    for (int plane = 0; plane < 4; ++plane)
-        if (mapMask_.writes(plane)) planes_[plane][offset % kEgaPlaneBytes] = value;
+    for (int plane = 0; plane < layout().planes; ++plane)
+        if (writesPlane(plane)) planeBytes(plane)[offset % layout().planeBytes] = value;
 }
 
 void Display::readBytes(std::uint32_t offset, std::span<std::uint8_t> out) const {
-    for (std::uint8_t& byte : out) byte = readByte(offset++);
+    const std::span<const std::uint8_t> plane = planeBytes(readPlane());
+    forEachRun(
+        offset, out.size(), plane.size(), [&](std::size_t at, std::size_t done, std::size_t run) {
+            std::copy_n(plane.begin() + static_cast<std::ptrdiff_t>(at), run, out.begin() + done);
+        });
 }
 
 void Display::writeBytes(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
-    for (std::uint8_t byte : bytes) writeByte(offset++, byte);
+    ++changes_;
+    for (int index = 0; index < layout().planes; ++index) {
+        if (!writesPlane(index)) continue;
+        const std::span<std::uint8_t> plane = planeBytes(index);
+        forEachRun(offset, bytes.size(), plane.size(),
+                   [&](std::size_t at, std::size_t done, std::size_t run) {
+                       std::copy_n(bytes.begin() + done, run,
+                                   plane.begin() + static_cast<std::ptrdiff_t>(at));
+                   });
+    }
 }
 
-std::uint16_t Display::segment() const {
-    return mode_ == ScreenMode::kEga640 ? kEgaSegment : kCgaSegment;
-}
+std::uint16_t Display::segment() const { return layout().segment; }
 
 void Display::setColourSelect(std::uint8_t value) {
     ++changes_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pc/display/colours.h"
+#include "pc/display/memory_layout.h"
 #include "pc/display/registers.h"
 
 namespace kv::pc {
@@ -23,6 +24,7 @@ struct ModeGeometry {
     int maxColour;         // highest colour number: 3, 1 or 15
     double defaultAspect;  // circle aspect ratio that looks round on a 4:3 monitor
     int pages;             // display pages
+    MemoryLayout memory;   // how display memory holds the pixels
 };
 
 const ModeGeometry& geometryOf(ScreenMode mode);
@@ -37,21 +39,16 @@ struct IndexedFrame {
     int colours = 16;  // how many palette entries the mode uses
 };
 
-// The display adapter: CGA or EGA memory with its real byte layout, the mode, the registers
-// and the palette.
-//
-// CGA memory is one 16 KB buffer (segment 0xB800): even scan lines from offset 0, odd ones
-// from 8192, 80 bytes a line, leftmost pixel in the high bits.  EGA memory is four bit planes
-// (segment 0xA000) of 64 KB each; display page p starts at offset p * 0x8000 in every plane
-// and holds 350 rows of 80 bytes.
+// The display adapter: CGA or EGA memory with its real byte layout (see MemoryLayout), the
+// mode, the registers and the palette.
 //
 // Pixel access works on the active page and always writes every plane; byte access goes
 // through Map Mask (writes) and Read Map Select (reads), as the hardware does.
 class Display {
 public:
-    static constexpr std::size_t kCgaBytes = 16384;
-    static constexpr std::size_t kEgaPlaneBytes = 65536;
-    static constexpr std::uint32_t kEgaPageBytes = 0x8000;
+    static constexpr std::size_t kCgaBytes = kCga1BitLayout.planeBytes;
+    static constexpr std::size_t kEgaPlaneBytes = kEgaPlanarLayout.planeBytes;
+    static constexpr std::uint32_t kEgaPageBytes = kEgaPlanarLayout.pageBytes;
 
     explicit Display(ScreenMode mode = ScreenMode::kEga640);
 
@@ -59,7 +56,8 @@ public:
     // resets the registers and palette to that mode's defaults.
     void setMode(ScreenMode mode);
     ScreenMode mode() const { return mode_; }
-    const ModeGeometry& geometry() const { return geometryOf(mode_); }
+    const ModeGeometry& geometry() const { return *geometry_; }
+    const MemoryLayout& layout() const { return geometry().memory; }
     int width() const { return geometry().width; }
     int height() const { return geometry().height; }
 
@@ -70,6 +68,17 @@ public:
     int pixelUnchecked(int x, int y) const;
     void setPixelUnchecked(int x, int y, int colour);
 
+    // A cell eight pixels wide from x, a multiple of 8, and one scan line for each entry of
+    // `rows` from `top` (unchecked, as above).  Reading gives which pixels of each line are
+    // not colour 0, high bit leftmost; painting puts the lit ones in `ink` and the others in 0.
+    // Text goes onto the screen and back this way, a byte at a time.
+    void readLitCellUnchecked(int x, int top, std::span<std::uint8_t> rows) const;
+    void paintCellUnchecked(int x, int top, std::span<const std::uint8_t> rows, int ink);
+    // Whole scan lines of the active page in every plane (unchecked, as above): `count` lines
+    // from `from` copied to `to` (in order, so copying upwards is safe), or cleared to 0.
+    void copyLinesUnchecked(int from, int to, int count);
+    void clearLinesUnchecked(int first, int count);
+
     // Clears the active page to colour 0.
     void clear();
 
@@ -78,6 +87,10 @@ public:
     void setActivePage(int page);
     void setVisualPage(int page);
     int activePage() const { return activePage_; }
+    // Where the active page starts in each plane.
+    std::uint32_t activePageStart() const {
+        return static_cast<std::uint32_t>(activePage_) * geometry_->memory.pageBytes;
+    }
     int visualPage() const { return visualPage_; }
     void copyPage(int from, int to);
 
@@ -114,12 +127,21 @@ public:
 private:
     void resetForMode();
     bool hasPage(int page) const { return page >= 0 && page < geometry().pages; }
+    bool onScreen(int x, int y) const {
+        return x >= 0 && y >= 0 && x < geometry_->width && y < geometry_->height;
+    }
     // The pixel at (x, y) of `page`, which must be on the screen.
     int pixelOnPage(int page, int x, int y) const;
+    // The planes a byte read returns and a byte write reaches: one buffer has no choice.
+    int readPlane() const;
+    bool writesPlane(int plane) const;
+    std::span<std::uint8_t> planeBytes(int plane);
+    std::span<const std::uint8_t> planeBytes(int plane) const;
 
     ScreenMode mode_;
-    std::vector<std::uint8_t> cga_;
-    std::array<std::vector<std::uint8_t>, 4> planes_;
+    const ModeGeometry* geometry_;  // the mode's, kept at hand for the pixel paths
+    // All of display memory, the layout's planes one after another.
+    std::vector<std::uint8_t> memory_;
     int activePage_ = 0;
     int visualPage_ = 0;
     ColourSelect colourSelect_{};

@@ -36,10 +36,21 @@ std::optional<std::string> withoutTrailingDot(std::string_view leaf) {
     return std::string(leaf.substr(0, leaf.size() - 1));
 }
 
+// The folder that `folders` name below a drive's folder.  ".." is taken off the name itself,
+// never handed to the host, so that it cannot climb out of the drive's folder, not even
+// through a link inside it; a name that would go above the drive's folder is refused.
 fs::path followFolders(fs::path path, const std::vector<std::string>& folders) {
+    std::size_t depth = 0;
     for (const std::string& folder : folders) {
-        const bool relative = folder == "." || folder == "..";
-        path /= relative ? folder : findEntry(path, folder).value_or(folder);
+        if (folder == ".") continue;
+        if (folder == "..") {
+            if (depth == 0) raise(err::kBadFileName, "file name " + folder);
+            path = path.parent_path();
+            --depth;
+            continue;
+        }
+        path /= findEntry(path, folder).value_or(folder);
+        ++depth;
     }
     return path;
 }
@@ -71,6 +82,17 @@ fs::path DosFileSystem::resolve(std::string_view dosName) const {
     const DosName name = parseDosName(dosName);
     const fs::path folder = followFolders(driveFolder(name.drive), name.folders);
     return name.leaf.empty() ? folder : matchLeaf(folder, name.leaf);
+}
+
+std::string DosFileSystem::dosSpelling(std::string_view name) const {
+    std::string upper = dosNameOf(name);
+    try {
+        if (upper != name && exists(name) && resolve(name) != resolve(upper))
+            return std::string(name);
+    } catch (const DosError&) {
+        // No file name at all: opening it reports that, whatever its case.
+    }
+    return upper;
 }
 
 bool DosFileSystem::exists(std::string_view dosName) const {

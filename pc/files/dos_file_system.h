@@ -41,18 +41,26 @@ struct WideListing {
 // Matching prefers the exact spelling, then the first host name in byte order.  A final
 // component ending in a single dot ("README.") means "no extension", as it did under DOS,
 // unless a host file is spelled with that dot.  Each drive has one folder and no current
-// directory of its own, so "C:NAME" and "C:\NAME" are the same file.  ".." is followed as
-// written, also out of a drive's folder: the names are the user's own, not a sandbox.
+// directory of its own, so "C:NAME", "C:\NAME" and "\NAME" (on the current drive) are the
+// same file: a name starting with a separator starts at the drive's folder, never at the
+// host's root.  A name never leaves its drive's folder: ".." goes up only inside it, and one
+// that would go above it is refused.  Names come from typing and from macros, which must
+// not reach the user's other files.  A symbolic link inside the folder is followed, since
+// whoever put it there chose where it leads; ".." after it goes back to the drive's folder.
 //
 // Errors are the old numbers: 53 a missing file, 76 a missing directory, 64 a name that
-// cannot be a file name (empty, or with a control character), 58 a rename onto an existing
-// file, 70 permission denied.
+// cannot be a file name (empty, with a control character, or leaving its drive's folder),
+// 58 a rename onto an existing file, 70 permission denied.
 class DosFileSystem {
 public:
     explicit DosFileSystem(std::filesystem::path currentDirectory,
                            std::map<char, std::filesystem::path> drives = {});
 
     std::filesystem::path resolve(std::string_view dosName) const;
+    // The name in upper case, as DOS names are, unless it names an existing file that its
+    // upper-case form does not: of two host files differing only by case, the one spelled
+    // exactly keeps its spelling, so it is the one opened.
+    std::string dosSpelling(std::string_view name) const;
     // True for a regular file only: a folder is not a file the programs could open.
     bool exists(std::string_view dosName) const;
 

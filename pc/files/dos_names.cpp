@@ -1,6 +1,7 @@
 #include "pc/files/dos_names.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "pc/core/dos_error.h"
 #include "pc/files/dos_file_system.h"
@@ -53,6 +54,9 @@ DosName parseDosName(std::string_view name) {
         start = i + 1;
     }
     parsed.leaf = std::string(name.substr(start));
+    // "." and ".." name folders even at the end.
+    if (parsed.leaf == "." || parsed.leaf == "..")
+        parsed.folders.push_back(std::exchange(parsed.leaf, {}));
     return parsed;
 }
 

@@ -9,7 +9,7 @@ namespace kv::pc {
 
 // A DOS name taken apart.  `drive` is the upper-case drive letter, or 0 when the name has
 // none.  `folders` are the components before the last separator, empty ones dropped; `leaf`
-// is what follows it, empty when the name ends in a drive or a separator.
+// is what follows it, empty when the name ends in a drive, a separator, "." or "..".
 struct DosName {
     char drive = 0;
     std::vector<std::string> folders;

@@ -1,8 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <memory>
 
 #include "pc/core/dos_error.h"
 #include "pc/files/host_error.h"
@@ -13,8 +15,9 @@ namespace {
 
 constexpr char kEndOfFile = 26;
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+struct CloseDescriptor {
+    int descriptor;
+    ~CloseDescriptor() { ::close(descriptor); }
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -83,15 +86,31 @@ InputFile::InputFile(std::string bytes) : bytes_(std::move(bytes)) {
 
 InputFile InputFile::fromBytes(std::string bytes) { return InputFile(std::move(bytes)); }
 
-InputFile InputFile::open(const std::filesystem::path& path) {
-    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file) raiseHostError(errno, path, "open");
+std::string readFileBytes(const std::filesystem::path& path, std::size_t longest) {
+    // Not blocking on open, so that a FIFO in the file's place is refused instead of waited on.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) raiseHostError(errno, path, "open");
+    const CloseDescriptor closer{descriptor};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) raiseHostError(errno, path, "open");
+    // A folder, a device or a FIFO is no file any program of the suite wrote.
+    if (!S_ISREG(status.st_mode)) raise(err::kPermissionDenied, errorPlace("open", path));
+
     std::string bytes;
     char block[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file.get())) > 0) bytes.append(block, got);
-    if (std::ferror(file.get())) raiseHostError(errno, path, "read");
-    return InputFile(std::move(bytes));
+    while (bytes.size() < longest) {
+        const std::size_t wanted = std::min(sizeof block, longest - bytes.size());
+        const ssize_t got = ::read(descriptor, block, wanted);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) raiseHostError(errno, path, "read");
+        if (got == 0) break;
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+InputFile InputFile::open(const std::filesystem::path& path, std::size_t longest) {
+    return InputFile(readFileBytes(path, longest));
 }
 
 bool InputFile::atEnd() const { return position_ >= end_; }

@@ -27,6 +27,15 @@ fs::path writtenPath(const fs::path& target) {
     return error ? target : real;
 }
 
+// What DOS marked read-only: a file nobody may write, or this user may not.  Checked before a
+// safe save, because renaming over a file needs no write permission on the file itself.
+bool isReadOnlyFile(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           ::access(path.c_str(), W_OK) != 0;
+}
+
 fs::path temporaryName(const fs::path& target, int attempt) {
     fs::path name = target;
     name += ".kvsave-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
@@ -37,6 +46,7 @@ fs::path temporaryName(const fs::path& target, int attempt) {
 
 OutputFile::OutputFile(const fs::path& target, Mode mode)
     : target_(writtenPath(target)), mode_(mode) {
+    if (isReadOnlyFile(target_)) raise(err::kPathFileAccessError, errorPlace("open", target_));
     if (mode_ == Mode::kCreate) {
         openTemporary();
         return;

@@ -9,12 +9,23 @@
 
 namespace kv::pc {
 
+// No text file of the suite comes near this size; a larger one is read only this far.
+inline constexpr std::size_t kLongestTextFile = 1 << 20;
+
+// The bytes of a file, at most `longest` of them, all a file of its kind can hold, so that an
+// endless file cannot exhaust memory.  Regular files only: a folder, device or FIFO raises 70
+// without being read (a FIFO is never waited on).  53 when missing, 76 when its folder is
+// missing, 70 when it may not be read.
+std::string readFileBytes(const std::filesystem::path& path,
+                          std::size_t longest = kLongestTextFile);
+
 // A file opened for reading, all of it read at open.  Line ends are CR LF, LF or a bare CR;
 // code 26 marks the end of the file.  Reading past the end raises error 62.
 class InputFile {
 public:
-    // 53 when missing, 76 when its folder is missing, 70 when it may not be read.
-    static InputFile open(const std::filesystem::path& path);
+    // Reads the file as readFileBytes does.
+    static InputFile open(const std::filesystem::path& path,
+                          std::size_t longest = kLongestTextFile);
     static InputFile fromBytes(std::string bytes);
 
     // True at the end of the text: the end of the file or its first code 26.
@@ -53,7 +64,7 @@ private:
 // A file being written.  Created files are written beside the target under a temporary name
 // and renamed over it only by commit(), so a failed or abandoned save never destroys the old
 // file.  Appending writes to the file itself.  Errors: 61 disk full, 70 permission denied,
-// 76 path not found.
+// 76 path not found; 75 for a target that is a read-only file, which stays as it was.
 //
 // Host failures map to numbers in one place (host_error.h): disk full, quota and file size
 // limit 61; access, permission, read-only file system and folder in the way 70; missing or

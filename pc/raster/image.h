@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -26,9 +27,10 @@ public:
     ScreenMode mode() const { return mode_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    int at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    // Unchecked: the caller keeps 0 <= x < width, 0 <= y < height.
+    int at(int x, int y) const { return pixels_[indexOf(x, y)]; }
     void set(int x, int y, int colour) {
-        pixels_[static_cast<std::size_t>(y) * width_ + x] = static_cast<std::uint8_t>(colour);
+        pixels_[indexOf(x, y)] = static_cast<std::uint8_t>(colour);
     }
 
     std::vector<std::int16_t> toWords() const;
@@ -37,6 +39,11 @@ public:
     static Image fromWords(ScreenMode mode, std::span<const std::int16_t> words);
 
 private:
+    std::size_t indexOf(int x, int y) const {
+        assert(x >= 0 && y >= 0 && x < width_ && y < height_);
+        return static_cast<std::size_t>(y) * width_ + x;
+    }
+
     ScreenMode mode_ = ScreenMode::kEga640;
     int width_ = 0;
     int height_ = 0;

@@ -10,20 +10,6 @@ namespace {
 constexpr int kCellWidth = 8;
 constexpr std::uint8_t kBlank = 32;
 
-// The order in which a cell is matched against the character set: printable characters
-// first, so that a user glyph that copies a letter still reads as the letter.
-constexpr std::array<std::uint8_t, 255> matchOrder() {
-    std::array<std::uint8_t, 255> order{};
-    std::size_t next = 0;
-    for (int code = 33; code <= 126; ++code) order[next++] = static_cast<std::uint8_t>(code);
-    for (int code = 128; code <= 255; ++code) order[next++] = static_cast<std::uint8_t>(code);
-    for (int code = 0; code <= 31; ++code) order[next++] = static_cast<std::uint8_t>(code);
-    order[next] = 127;
-    return order;
-}
-
-constexpr std::array<std::uint8_t, 255> kMatchOrder = matchOrder();
-
 }  // namespace
 
 TextScreen::TextScreen(Display& display) : display_(display) {}
@@ -78,37 +64,24 @@ void TextScreen::newLine() {
 
 void TextScreen::scrollUp() {
     const int height = cellHeight();
-    const int width = display_.width();
-    const int lastLine = bottomRow() * height;
-    for (int y = height; y < lastLine; ++y) {
-        for (int x = 0; x < width; ++x) {
-            display_.setPixelUnchecked(x, y - height, display_.pixelUnchecked(x, y));
-        }
-    }
+    display_.copyLinesUnchecked(height, 0, (bottomRow() - 1) * height);
     clearRow(bottomRow());
 }
 
 void TextScreen::clearRow(int row) {
     const int height = cellHeight();
-    const int width = display_.width();
-    for (int y = (row - 1) * height; y < row * height; ++y) {
-        for (int x = 0; x < width; ++x) display_.setPixelUnchecked(x, y, 0);
-    }
+    display_.clearLinesUnchecked((row - 1) * height, height);
 }
 
 void TextScreen::putChar(int row, int column, std::uint8_t code, int colour) {
     checkPosition(row, column, "TextScreen::putChar");
     const int height = cellHeight();
-    const CellRows rows = glyphRows(code, height, userGlyphs_);
+    const CellRows rows = glyphs_.rows(code, height);
     const int ink = resolvedColour(colour);
     const int left = (column - 1) * kCellWidth;
     const int top = (row - 1) * height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < kCellWidth; ++x) {
-            const bool lit = (rows[y] >> (kCellWidth - 1 - x)) & 1;
-            display_.setPixelUnchecked(left + x, top + y, lit ? ink : 0);
-        }
-    }
+    display_.paintCellUnchecked(left, top, std::span(rows).first(static_cast<std::size_t>(height)),
+                                ink);
 }
 
 CellRows TextScreen::cellAt(int row, int column) const {
@@ -116,13 +89,8 @@ CellRows TextScreen::cellAt(int row, int column) const {
     const int left = (column - 1) * kCellWidth;
     const int top = (row - 1) * height;
     CellRows rows{};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < kCellWidth; ++x) {
-            if (display_.pixelUnchecked(left + x, top + y) != 0) {
-                rows[y] |= static_cast<std::uint8_t>(0x80u >> x);
-            }
-        }
-    }
+    display_.readLitCellUnchecked(left, top,
+                                  std::span(rows).first(static_cast<std::size_t>(height)));
     return rows;
 }
 
@@ -135,11 +103,8 @@ std::uint8_t TextScreen::charAt(int row, int column) const {
     // character, so what is highlighted on a prompt can be read back.
     CellRows inverted{};
     for (int y = 0; y < height; ++y) inverted[y] = static_cast<std::uint8_t>(~shown[y]);
-    for (const CellRows& cell : {shown, inverted}) {
-        for (std::uint8_t code : kMatchOrder) {
-            if (glyphRows(code, height, userGlyphs_) == cell) return code;
-        }
-    }
+    for (const CellRows& cell : {shown, inverted})
+        if (const auto code = glyphs_.codeOf(cell, height)) return *code;
     return kBlank;
 }
 
@@ -160,7 +125,7 @@ void TextScreen::clear() {
 }
 
 void TextScreen::setUserGlyphs(std::optional<std::array<std::uint8_t, 1024>> table) {
-    userGlyphs_ = table;
+    glyphs_.setUserGlyphs(table);
 }
 
 void TextScreen::showKeyLine(std::span<const std::string> labels) {

@@ -84,7 +84,7 @@ private:
     int colour_ = -1;
     bool keyLineOn_ = false;
     std::vector<std::string> keyLabels_;
-    std::optional<std::array<std::uint8_t, 1024>> userGlyphs_;
+    GlyphTable glyphs_;
 };
 
 // Converts code page 437 bytes to UTF-8 (codes 32-126 as themselves, others as their CP437

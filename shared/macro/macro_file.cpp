@@ -34,12 +34,15 @@ std::optional<MacroFile> macroFileOf(std::string_view typed, std::string_view la
                                      std::string_view dataDrive) {
     std::string name(trimmed(typed));
     if (name.empty()) name = lastName;
-    if (endsWithExtension(name)) name.resize(name.size() - kExtension.size());
+    // The extension keeps the case it was given in, so that a name picked from a listing
+    // opens that very file even beside one differing from it only by case.
+    std::string file = endsWithExtension(name) ? name : name + std::string(kExtension);
+    name.resize(file.size() - kExtension.size());
     const bool withDrive = hasDrive(name);
     std::string bare = withDrive ? name.substr(2) : name;
     if (bare.empty()) return std::nullopt;
-    const std::string drive = withDrive ? "" : std::string(dataDrive);
-    return MacroFile{drive + name + std::string(kExtension), std::move(bare)};
+    if (!withDrive) file.insert(0, dataDrive);
+    return MacroFile{std::move(file), std::move(bare)};
 }
 
 std::string loadMacroText(const pc::DosFileSystem& files, std::string_view file, MacroLoad load) {

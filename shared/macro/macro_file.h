@@ -15,9 +15,9 @@ struct MacroFile {
 };
 
 // The file a typed name means: blanks around it do not count, an empty answer takes the
-// last macro name, and a ".KVM" typed or picked from a listing is not added twice.  A name
-// with a drive ("A:DEMO") is used as it is; any other is on `dataDrive`.  Nothing when there
-// is no name at all.
+// last macro name, and a ".KVM" typed or picked from a listing is not added twice (and keeps
+// its case).  A name with a drive ("A:DEMO") is used as it is; any other is on `dataDrive`.
+// Nothing when there is no name at all.
 std::optional<MacroFile> macroFileOf(std::string_view typed, std::string_view lastName,
                                      std::string_view dataDrive);
 

@@ -51,20 +51,20 @@ public:
 
     void apply(std::uint8_t scanCode) {
         if (scanCode == 0) return;
-        if (ega() && (is(scanCode, 'S') || is(scanCode, 'T'))) return stepEgaColours(scanCode);
-        if (!ega() && s_.screenMaxX == 639 && s_.plotter.output == 0) {
+        if (isEga(s_) && (is(scanCode, 'S') || is(scanCode, 'T'))) return stepEgaColours(scanCode);
+        if (!isEga(s_) && s_.screenMaxX == 639 && s_.plotter.output == 0) {
             // A 640-pixel CGA screen has one foreground colour, chosen through the register.
             if (is(scanCode, 'S') || scanCode == pc::scan::kDel) stepCga640Colour();
             return;
         }
         s_.monochromeDisplay = 0;
-        if (is(scanCode, 'S') && !ega() && s_.screenMaxX == 319) {
+        if (is(scanCode, 'S') && !isEga(s_) && s_.screenMaxX == 319) {
             stepCga320Background();
         } else if (is(scanCode, 'Z')) {
             monochrome();
         } else if (is(scanCode, 'F')) {
             // The dark shade of a bright colour; CGA colours have none.
-            if (ega()) s_.maxColour -= 8;
+            if (isEga(s_)) s_.maxColour -= 8;
         } else if (const ColourLetter* entry = letterOf(scanCode)) {
             setColour(*entry);
         } else {
@@ -74,7 +74,6 @@ public:
     }
 
 private:
-    bool ega() const { return s_.egaAdapter == 1; }
     int& pen() { return s_.plotter.currentPen; }
 
     void setScreenColours() {
@@ -112,7 +111,7 @@ private:
 
     void monochrome() {
         pen() = 1;
-        if (ega()) {
+        if (isEga(s_)) {
             s_.maxColour = s_.hiResColour;
             s_.drawingColour = 15;
             s_.egaForeground = 15;
@@ -128,10 +127,10 @@ private:
 
     void setColour(const ColourLetter& entry) {
         if (entry.pen) pen() = *entry.pen;
-        const std::optional<int> colour = ega() ? entry.egaColour : entry.cgaColour;
+        const std::optional<int> colour = isEga(s_) ? entry.egaColour : entry.cgaColour;
         if (colour)
             s_.maxColour = *colour == kHiRes ? s_.hiResColour : static_cast<Single>(*colour);
-        if (!ega() && entry.palette) selectPalette(*entry.palette);
+        if (!isEga(s_) && entry.palette) selectPalette(*entry.palette);
     }
 
     void selectPalette(int palette) {

@@ -100,7 +100,8 @@ std::optional<MenuAnswer> MenuLine::Question::onKey(const pc::Key& key) {
     }
     if (key.isExtended() || key.code == pc::kTab) {
         const std::uint8_t c = key.isExtended() ? key.scan : key.code;
-        if (!ega() && key.isExtended() && c >= kFirstAltLetterScan && c <= kLastAltLetterScan) {
+        if (!isEga(state_) && key.isExtended() && c >= kFirstAltLetterScan &&
+            c <= kLastAltLetterScan) {
             return MenuAnswer{key.text(), c};
         }
         if (c == pc::scan::kRight || c == pc::scan::kDown || key.code == pc::kTab) moveForward();

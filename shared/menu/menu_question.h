@@ -17,7 +17,6 @@ public:
     MenuAnswer run();
 
 private:
-    bool ega() const { return state_.egaAdapter == 1; }
     void show();
     std::optional<MenuAnswer> onKey(const pc::Key& key);
     std::optional<MenuAnswer> onMouse();

@@ -2,35 +2,22 @@
 
 namespace kv {
 
-namespace {
-
-bool isEga(const pc::Display& display) { return display.mode() == pc::ScreenMode::kEga640; }
-
-}  // namespace
-
-PictureCopy::PictureCopy(pc::Display& display) {
-    if (!isEga(display)) {
-        planes_[0].resize(pc::Display::kCgaBytes);
-        display.readBytes(0, planes_[0]);
-        return;
-    }
-    start_ = static_cast<std::uint32_t>(display.activePage()) * pc::Display::kEgaPageBytes;
+PictureCopy::PictureCopy(pc::Display& display) : start_(display.activePageStart()) {
+    const pc::MemoryLayout& layout = display.layout();
     const pc::ReadMapSelect selected = display.readMapSelect();
-    for (std::size_t plane = 0; plane < planes_.size(); ++plane) {
-        planes_[plane].resize(pc::Display::kEgaPageBytes);
+    for (int plane = 0; plane < layout.planes; ++plane) {
+        std::vector<std::uint8_t>& bytes = planes_[static_cast<std::size_t>(plane)];
+        bytes.resize(layout.pageBytes);
         display.setReadMapSelect(static_cast<std::uint8_t>(plane));
-        display.readBytes(start_, planes_[plane]);
+        display.readBytes(start_, bytes);
     }
     display.setReadMapSelect(selected.plane);
 }
 
 void PictureCopy::restore(pc::Display& display) const {
-    if (!isEga(display)) {
-        display.writeBytes(0, planes_[0]);
-        return;
-    }
     const pc::MapMask mask = display.mapMask();
     for (std::size_t plane = 0; plane < planes_.size(); ++plane) {
+        if (planes_[plane].empty()) continue;
         display.setMapMask(static_cast<std::uint8_t>(1u << plane));
         display.writeBytes(start_, planes_[plane]);
     }

@@ -11,8 +11,9 @@
 namespace kv {
 
 // A copy of the picture on show, to put back after a prompt or a listing drew over it: the
-// CGA buffer, or the active page of each of the four EGA planes.  Taking and restoring it
-// leaves Map Mask and Read Map Select as they were.  Restore into the mode it was taken in.
+// active page of each plane of the mode's memory (the whole buffer of a CGA screen).  Taking and
+// restoring it leaves Map Mask and Read Map Select as they were.  Restore into the mode it was
+// taken in.
 class PictureCopy {
 public:
     explicit PictureCopy(pc::Display& display);
@@ -21,7 +22,7 @@ public:
 
 private:
     std::uint32_t start_ = 0;
-    std::array<std::vector<std::uint8_t>, 4> planes_;  // CGA: the buffer in planes_[0]
+    std::array<std::vector<std::uint8_t>, 4> planes_;  // only the mode's planes are filled
 };
 
 // Writes `shown` from `column` of `row` in the text colour, cut at the last column, without

@@ -1,7 +1,6 @@
 #include "shared/pictures/picture_file.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "pc/files/text_files.h"
@@ -77,8 +76,8 @@ void savePictureFile(const pc::DosFileSystem& files, std::string_view dosName,
 
 void loadPictureFile(const pc::DosFileSystem& files, std::string_view dosName,
                      pc::Display& display) {
-    pc::InputFile file = pc::InputFile::open(files.resolve(dosName));
-    const std::string bytes = file.readBytes(std::numeric_limits<std::size_t>::max());
+    pc::InputFile file = pc::InputFile::open(files.resolve(dosName), memory_image::kLongestFile);
+    const std::string bytes = file.readBytes(memory_image::kLongestFile);
     if (const int error = putMemoryImage(display, bytes)) {
         pc::raise(error, "picture " + std::string(dosName));
     }

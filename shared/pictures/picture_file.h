@@ -23,6 +23,8 @@ inline constexpr std::size_t kHeaderBytes = 7;
 inline constexpr std::uint16_t kCgaPictureBytes = 16383;
 // One EGA plane of the 640x350 screen: 350 rows of 80 bytes.
 inline constexpr std::uint16_t kEgaPlaneBytes = 28000;
+// The header's length word counts at most 64 KB, so no picture file is longer than this.
+inline constexpr std::size_t kLongestFile = kHeaderBytes + 65536;
 
 // A damaged file loads the part of its data that fits and then reports one of these.
 // 5: not a memory image (wrong signature), or data that would run past display memory.

@@ -16,7 +16,7 @@ void describeDisplay(SharedState& s, pc::ScreenMode screen, bool mono) {
     s.textColumns = mode.textColumns;
     s.monochromeDisplay = mono ? 1 : 0;
     s.maxColour = static_cast<Single>(mode.maxColour);
-    s.hiResColour = s.egaAdapter == 1 ? 15 : 1;
+    s.hiResColour = isEga(s) ? 15 : 1;
     s.drawingColour = s.maxColour;
     s.egaForeground = 15;
     s.egaBackground = 0;
@@ -31,7 +31,7 @@ pc::ScreenMode screenModeOf(const SharedState& state) {
     if (state.screenMode == 1) return pc::ScreenMode::kCga320;
     if (state.screenMode == 2) return pc::ScreenMode::kCga640;
     if (state.screenMode >= 3) return pc::ScreenMode::kEga640;
-    return state.egaAdapter == 1 ? pc::ScreenMode::kEga640 : pc::ScreenMode::kCga640;
+    return isEga(state) ? pc::ScreenMode::kEga640 : pc::ScreenMode::kCga640;
 }
 
 int startingXTitleColumn(int textColumns) { return textColumns / 2 - 10; }

@@ -157,7 +157,7 @@ std::string settingsFileText(const SharedState& state) {
     SharedState record = state;
     int switchCode = switch_code::kBare;
     std::string macroName = state.settingTexts[text_setting::kLastMacroName];
-    if (record.egaAdapter == 1) {
+    if (isEga(record)) {
         record.screenMaxX = 639;
         record.textColumns = 80;
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -139,17 +140,36 @@ TEST(GraphDataFileTest, ALoadBringsInTheWholeFileOrNothing) {
 }
 
 TEST(GraphDataFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
-    DataGraph g;
-    g.state->bank.memories[0].values[1] = std::numeric_limits<Single>::quiet_NaN();
-    g.frontEnd.type("FSSALES\r");
-    g.frontEnd.act([&](pc::Machine&) {
-        EXPECT_TRUE(g.row(25).starts_with("KVG Err: 6 at line:")) << g.row(25);
-    });
-    g.frontEnd.type("\r");
+    const struct {
+        const char* what;
+        std::function<void(DataGraph&)> spoil;
+        std::string report;
+    } cases[] = {
+        {"a value the file cannot hold",
+         [](DataGraph& g) {
+             g.state->bank.memories[0].values[1] = std::numeric_limits<Single>::quiet_NaN();
+         },
+         "KVG Err: 6 at line:"},
+        {"a read-only file",
+         [](DataGraph& g) {
+             std::filesystem::permissions(g.folder / "SALES.KVD",
+                                          std::filesystem::perms::owner_read);
+         },
+         "Err75 Check disk."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataGraph g;
+        c.spoil(g);
+        g.frontEnd.type("FSSALES\r");
+        g.frontEnd.act(
+            [&](pc::Machine&) { EXPECT_TRUE(g.row(25).starts_with(c.report)) << g.row(25); });
+        g.frontEnd.type("\r");
 
-    EXPECT_FALSE(g.runLoop());
+        EXPECT_FALSE(g.runLoop());
 
-    EXPECT_EQ(g.folder.read("SALES.KVD"), fixture("SALES.KVD"));
+        EXPECT_EQ(g.folder.read("SALES.KVD"), fixture("SALES.KVD"));
+    }
 }
 
 }  // namespace

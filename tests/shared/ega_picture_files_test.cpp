@@ -1,9 +1,12 @@
 #include "shared/pictures/ega_picture_files.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,23 +100,41 @@ TEST_F(KslsTest, AColourSaveAndLoadBringsBackEveryPixel) {
     EXPECT_TRUE(frontEnd.tones.empty());
 }
 
-TEST_F(KslsTest, AMissingPlaneFileSoundsTheTonesAndLeavesThatPlaneWhileTheOthersLoad) {
-    pc::Display& display = machine().display;
-    draw(display, colourPattern);
-    const auto saved = planesOf(display);
-    run(PictureDirection::kSave);
-    std::filesystem::remove(onB("PIC.GER"));
-    draw(display, otherPattern);
-    const auto before = planesOf(display);
+TEST_F(KslsTest, APlaneFileThatCannotBeLoadedSoundsTheTonesAndLeavesThatPlaneWhileTheOthersLoad) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        int plane;
+        std::function<void(const fs::path&)> replace;
+    } cases[] = {
+        {"missing", 2, [](const fs::path&) {}},
+        // Neither may hang the run nor read without end.
+        {"a FIFO", 0, [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", 1,
+         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frontEnd.tones.clear();
+        pc::Display& display = machine().display;
+        draw(display, colourPattern);
+        const auto saved = planesOf(display);
+        run(PictureDirection::kSave);
+        const fs::path damaged = onB("PIC." + std::string(kColourPlaneExtensions[c.plane]));
+        fs::remove(damaged);
+        c.replace(damaged);
+        draw(display, otherPattern);
+        const auto before = planesOf(display);
 
-    run(PictureDirection::kLoad);
+        run(PictureDirection::kLoad);
 
-    const auto loaded = planesOf(display);
-    EXPECT_EQ(loaded[0], saved[0]);
-    EXPECT_EQ(loaded[1], saved[1]);
-    EXPECT_EQ(loaded[2], before[2]);
-    EXPECT_EQ(loaded[3], saved[3]);
-    EXPECT_EQ(frontEnd.tones, kFileErrorTones);
+        const auto loaded = planesOf(display);
+        for (int plane = 0; plane < 4; ++plane) {
+            EXPECT_EQ(loaded[plane], plane == c.plane ? before[plane] : saved[plane]) << plane;
+        }
+        EXPECT_EQ(frontEnd.tones, kFileErrorTones);
+        fs::remove(damaged);
+    }
 }
 
 TEST_F(KslsTest, AMonochromePictureKeepsPlaneZeroAndComesBackInColoursZeroAndFifteen) {

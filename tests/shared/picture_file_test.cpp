@@ -163,6 +163,16 @@ TEST_F(PictureFileTest, ADamagedFileLoadsWhatItHasAndThenReportsTheFault) {
     EXPECT_EQ(display.readByte(0), 0xFF);
 }
 
+TEST_F(PictureFileTest, SavingOverAReadOnlyPictureIsRefusedAndKeepsIt) {
+    const std::filesystem::path kept = put("KEPT.KVP", "old");
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
+    const Display display(ScreenMode::kCga640);
+
+    EXPECT_TRUE(pc::raisesDosError(
+        75, [&] { savePictureFile(files, "KEPT.KVP", display, memory_image::kCgaPictureBytes); }));
+    EXPECT_EQ(contentOf(kept), "old");
+}
+
 class CgaRoundTripTest : public PictureFileTest, public testing::WithParamInterface<ScreenMode> {};
 
 TEST_P(CgaRoundTripTest, EveryPixelComesBack) {

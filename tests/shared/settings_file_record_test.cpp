@@ -1,4 +1,6 @@
 // The settings file: its 30 items, written and read back.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -262,6 +264,14 @@ TEST(SettingsFileTest, AFolderOrAnUnreadableFileOfThatNameIsNoSettingsFile) {
     std::filesystem::permissions(folder / "TFR.KVZ", std::filesystem::perms::none);
     EXPECT_FALSE(readSettingsFile(files, s).found);
     EXPECT_EQ(s.dataDrive, "C:");
+}
+
+TEST(SettingsFileTest, AFifoOfThatNameIsNoSettingsFileAndIsNotWaitedOn) {
+    test::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "TFR.KVZ").c_str(), 0600), 0);  // waiting on it would hang
+    SharedState s;
+    const SettingsRead result = readSettingsFile(pc::DosFileSystem(folder.path()), s);
+    EXPECT_FALSE(result.found);
 }
 
 TEST(SettingsFileTest, FindsTheFileWhateverCaseItsNameHas) {

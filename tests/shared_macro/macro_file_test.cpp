@@ -133,7 +133,7 @@ TEST(MacroFileName, NamesAreResolvedAgainstTheLastNameAndTheDataDrive) {
         {"", "LAST", MacroFile{"B:LAST.KVM", "LAST"}},
         {"A:DEMO", "", MacroFile{"A:DEMO.KVM", "DEMO"}},
         {"DEMO.KVM", "", MacroFile{"B:DEMO.KVM", "DEMO"}},  // as picked from a listing
-        {"demo.kvm", "", MacroFile{"B:demo.KVM", "demo"}},
+        {"demo.kvm", "", MacroFile{"B:demo.kvm", "demo"}},
         {"", "", std::nullopt},
         {"A:", "", std::nullopt},
     };

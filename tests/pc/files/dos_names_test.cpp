@@ -40,8 +40,12 @@ TEST_F(DosNames, MapsDrivesSeparatorsAndCaseOntoHostPaths) {
         {"DATA\\\\SALES.KVD", "cur/Data/Sales.kvd"},
         {"DATA\\NEW.KVD", "cur/Data/NEW.KVD"},  // a new file keeps the name as given
         {"NOPE\\New.kvd", "cur/NOPE/New.kvd"},
-        {"..\\B\\REPORT.KVD", "cur/../b/REPORT.KVD"},
-        {".\\FONT1.KVF", "cur/./FONT1.KVF"},
+        {".\\FONT1.KVF", "cur/FONT1.KVF"},
+        {"DATA\\..\\FONT1.KVF", "cur/FONT1.KVF"},  // ".." inside the drive's folder
+        {"DATA\\.\\..\\DATA\\SALES.KVD", "cur/Data/Sales.kvd"},
+        {"\\FONT1.KVF", "cur/FONT1.KVF"},  // the drive's root is its folder, not the host's
+        {"/FONT1.KVF", "cur/FONT1.KVF"},
+        {"B:/REPORT.KVD", "b/REPORT.KVD"},
         {"README.", "cur/README"},  // a trailing dot means no extension
         {"NEWFILE.", "cur/NEWFILE"},
         {"B:", "b"},
@@ -61,6 +65,24 @@ TEST_F(DosNames, PrefersTheExactSpellingThenTheFirstInByteOrder) {
     EXPECT_EQ(files.resolve("FONT2.KVF"), root() / "cur/FONT2.KVF");
 }
 
+TEST_F(DosNames, SpellsNamesInUpperCaseUnlessThatOpensAnotherFile) {
+    put("cur/LOWER.KVD");
+    put("cur/lower.kvd");
+    const struct {
+        const char* name;
+        const char* spelled;
+    } cases[] = {
+        {"font1.kvf", "FONT1.KVF"},
+        {"b:report.kvd", "B:REPORT.KVD"},
+        {"new.kvd", "NEW.KVD"},
+        {"lower.kvd", "lower.kvd"},
+        {"Lower.kvd", "LOWER.KVD"},
+        {"LOWER.KVD", "LOWER.KVD"},
+        {"..\\lower.kvd", "..\\LOWER.KVD"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files.dosSpelling(c.name), c.spelled) << c.name;
+}
+
 TEST_F(DosNames, RefusesNamesThatCannotBeFileNames) {
     for (const char* name : {"",
                              "A\x01"
@@ -68,6 +90,20 @@ TEST_F(DosNames, RefusesNamesThatCannotBeFileNames) {
                              "NAME.KVD\n", "\x7F", "B:\tX"}) {
         EXPECT_TRUE(raisesDosError(64, [&] { files.resolve(name); })) << name;
     }
+}
+
+TEST_F(DosNames, RefusesNamesThatLeaveTheirDrivesFolder) {
+    put("outside/SECRET.KVD");
+    fs::create_directory_symlink(root() / "outside", root() / "cur/LINK");
+    for (const char* name : {"..\\B\\REPORT.KVD", "../outside/SECRET.KVD", "B:..\\CUR\\FONT1.KVF",
+                             "B:\\..\\X", "DATA\\..\\..\\X", ".\\..\\X", "..", "DATA\\..\\..",
+                             "LINK\\..\\..\\outside\\SECRET.KVD", "..\\*.*"}) {
+        EXPECT_TRUE(raisesDosError(64, [&] { files.resolve(name); })) << name;
+        EXPECT_TRUE(raisesDosError(64, [&] { files.list(name); })) << name;
+    }
+    // A link someone put in the folder leads where they chose; ".." after it comes back.
+    EXPECT_EQ(files.resolve("LINK\\SECRET.KVD"), root() / "cur/LINK/SECRET.KVD");
+    EXPECT_EQ(files.resolve("LINK\\..\\FONT1.KVF"), root() / "cur/FONT1.KVF");
 }
 
 TEST_F(DosNames, ExistsOnlyForRegularFiles) {

@@ -11,6 +11,8 @@
 namespace kv::pc {
 namespace {
 
+namespace fs = std::filesystem;
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
@@ -122,6 +124,23 @@ TEST_F(InputFileOpen, ReportsMissingFilesFoldersAndFoldersAsFiles) {
     EXPECT_TRUE(raisesDosError(76, [&] { InputFile::open(root() / "NOPE/MISSING.KVD"); }));
     EXPECT_TRUE(raisesDosError(76, [&] { InputFile::open(root() / "FILE.KVD/INSIDE.KVD"); }));
     EXPECT_TRUE(raisesDosError(70, [&] { InputFile::open(root()); }));
+}
+
+TEST_F(InputFileOpen, RefusesWhatIsNoRegularFileWithoutWaitingOnIt) {
+    const fs::path fifo = root() / "PIPE.KVD";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path endless = root() / "ZERO.KVD";
+    fs::create_symlink("/dev/zero", endless);
+    for (const fs::path& path : {fifo, endless}) {
+        SCOPED_TRACE(path.filename().string());
+        EXPECT_TRUE(raisesDosError(70, [&] { InputFile::open(path); }));
+    }
+}
+
+TEST_F(InputFileOpen, ReadsNoMoreThanTheLongestFileOfItsKind) {
+    InputFile file = InputFile::open(put("LONG.KVP", "0123456789"), 4);
+    EXPECT_EQ(file.readBytes(100), "0123");
+    EXPECT_TRUE(file.atEnd());
 }
 
 TEST_F(InputFileOpen, ReportsAFileThatMayNotBeRead) {

@@ -116,6 +116,28 @@ TEST_F(SafeSave, ReportsAReadOnlyFolder) {
     fs::permissions(folder, fs::perms::owner_all);
 }
 
+TEST_F(SafeSave, AReadOnlyFileIsRefusedWithTheAccessErrorAndKept) {
+    const fs::path target = put("DATA.KVD", "old");
+    const fs::path link = root() / "LINK.KVD";
+    fs::create_symlink(target, link);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+    const struct {
+        const char* what;
+        fs::path path;
+        OutputFile::Mode mode;
+    } cases[] = {
+        {"created", target, OutputFile::Mode::kCreate},
+        {"appended", target, OutputFile::Mode::kAppend},
+        {"through a link", link, OutputFile::Mode::kCreate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(raisesDosError(75, [&] { OutputFile(c.path, c.mode).commit(); }));
+        EXPECT_EQ(contentOf(target), "old");
+        EXPECT_THAT(namesIn(root()), ElementsAre("DATA.KVD", "LINK.KVD"));
+    }
+}
+
 class Appending : public ScratchFolder {};
 
 TEST_F(Appending, AddsToTheFileOrCreatesIt) {

@@ -7,15 +7,25 @@
 
 namespace kv::pc::testing {
 
-// The three memory layouts: 2 bits a pixel interleaved, 1 bit interleaved, four planes.
+// The three memory layouts: 2 bits a pixel interleaved, 1 bit interleaved, four planes.  Each
+// names its mode and, written out by hand, how its memory holds the pixels.
 struct Cga320 {
     static constexpr ScreenMode kMode = ScreenMode::kCga320;
+    static constexpr int kPlanes = 1;
+    static constexpr int kPixelsPerByte = 4;
+    static constexpr std::uint32_t kOddLines = 8192;
 };
 struct Cga640 {
     static constexpr ScreenMode kMode = ScreenMode::kCga640;
+    static constexpr int kPlanes = 1;
+    static constexpr int kPixelsPerByte = 8;
+    static constexpr std::uint32_t kOddLines = 8192;
 };
 struct Ega640 {
     static constexpr ScreenMode kMode = ScreenMode::kEga640;
+    static constexpr int kPlanes = 4;
+    static constexpr int kPixelsPerByte = 8;
+    static constexpr std::uint32_t kOddLines = 0;  // lines follow one another
 };
 
 using AllLayouts = ::testing::Types<Cga320, Cga640, Ega640>;
