@@ -1,7 +1,7 @@
 #include "graph/function_commands.h"
 
 #include "graph/command_loop.h"
-#include "graph/default_drive.h"
+#include "graph/data_drive.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
 #include "graph/graph_program.h"

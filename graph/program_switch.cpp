@@ -93,6 +93,11 @@ void switchForTextEditor(GraphSession& graph, std::string subCommand, std::strin
     start(graph, row, undo);
 }
 
+std::string askOnPromptLine(GraphSession& graph, std::string_view prompt) {
+    showOnPromptLine(graph, prompt);
+    return readKey(graph, MenuQuestion{});
+}
+
 }  // namespace
 
 void prepareSwitch(GraphSession& graph) {
@@ -173,15 +178,6 @@ void switchForCreate(GraphSession& graph, std::string_view extension) {
 void switchForEdit(GraphSession& graph, std::string_view extension) {
     switchForTextEditor(graph, "E", extension, "[Macro/Text Edit] ");
 }
-
-namespace {
-
-std::string askOnPromptLine(GraphSession& graph, std::string_view prompt) {
-    showOnPromptLine(graph, prompt);
-    return readKey(graph, MenuQuestion{});
-}
-
-}  // namespace
 
 bool quitSequence(GraphSession& graph) {
     if (askOnPromptLine(graph, "[QUIT] Enter Y to confirm:") != "Y") {

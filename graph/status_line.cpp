@@ -17,6 +17,8 @@ std::string xLabelMark(int position) {
     return " ";
 }
 
+constexpr int kNoDataMessage = 35;
+
 }  // namespace
 
 std::string statusLineText(const GraphSession& graph) {
@@ -44,12 +46,6 @@ void showStatusLine(GraphSession& graph) {
     graph.machine.text.print(line);
     graph_action::colourStatusRow(graph);
 }
-
-namespace {
-
-constexpr int kNoDataMessage = 35;
-
-}  // namespace
 
 void showNoData(GraphSession& graph) {
     clearStatusRow(graph);

@@ -21,6 +21,41 @@ double cutTowardsZero(double value, int decimals) {
     return whole / factor;
 }
 
+constexpr int kFirstLabelRow = 3;
+// Row 25 is the status line.
+constexpr int kLastLabelRow = 24;
+
+// A label at a text row beside the axis; rows the labels may not use are left alone.
+// Returns the length of the text shown, or 0.
+int showLabel(pc::Machine& machine, const SharedState& state, const GraphLayout& layout, int row,
+              const std::string& text) {
+    if (row < kFirstLabelRow || row > kLastLabelRow || text.empty()) return 0;
+    const int column = labelColumn(layout, state, static_cast<int>(text.size()));
+    pc::TextScreen& screen = machine.text;
+    const int colour = screen.colour();
+    screen.setColour(colourNumber(state.drawingColour));
+    screen.locate(row, column);
+    screen.print(text);
+    screen.setColour(colour);
+    return static_cast<int>(text.size());
+}
+
+// A tick of `length` pixels at `y`, from the axis outwards.
+void tick(pc::Machine& machine, const SharedState& state, const GraphLayout& layout, double y,
+          int length) {
+    const int colour = colourNumber(state.drawingColour);
+    if (layout.yLabelsRight) {
+        machine.graphics.line(layout.rightPixel + 1, y, layout.rightPixel + length, y, colour);
+    } else {
+        machine.graphics.line(layout.leftPixel - 1, y, layout.leftPixel - length, y, colour);
+    }
+}
+
+// The text row that holds pixel row `y`.
+int rowOfPixel(const VerticalUnits& units, double y) {
+    return static_cast<int>(std::floor(y / units.cellHeight())) + 1;
+}
+
 }  // namespace
 
 double labelValue(const ValueScale& scale, int i) {
@@ -59,45 +94,6 @@ int labelTickRow(const VerticalUnits& units, int row) {
 double zeroLineRow(const GraphLayout& layout, const VerticalUnits& units, int zeroDivision) {
     return layout.bottomPixel + units.division() * (7 - zeroDivision) - 169 * units.scale + 0.55;
 }
-
-namespace {
-
-constexpr int kFirstLabelRow = 3;
-// Row 25 is the status line.
-constexpr int kLastLabelRow = 24;
-
-// A label at a text row beside the axis; rows the labels may not use are left alone.
-// Returns the length of the text shown, or 0.
-int showLabel(pc::Machine& machine, const SharedState& state, const GraphLayout& layout, int row,
-              const std::string& text) {
-    if (row < kFirstLabelRow || row > kLastLabelRow || text.empty()) return 0;
-    const int column = labelColumn(layout, state, static_cast<int>(text.size()));
-    pc::TextScreen& screen = machine.text;
-    const int colour = screen.colour();
-    screen.setColour(colourNumber(state.drawingColour));
-    screen.locate(row, column);
-    screen.print(text);
-    screen.setColour(colour);
-    return static_cast<int>(text.size());
-}
-
-// A tick of `length` pixels at `y`, from the axis outwards.
-void tick(pc::Machine& machine, const SharedState& state, const GraphLayout& layout, double y,
-          int length) {
-    const int colour = colourNumber(state.drawingColour);
-    if (layout.yLabelsRight) {
-        machine.graphics.line(layout.rightPixel + 1, y, layout.rightPixel + length, y, colour);
-    } else {
-        machine.graphics.line(layout.leftPixel - 1, y, layout.leftPixel - length, y, colour);
-    }
-}
-
-// The text row that holds pixel row `y`.
-int rowOfPixel(const VerticalUnits& units, double y) {
-    return static_cast<int>(std::floor(y / units.cellHeight())) + 1;
-}
-
-}  // namespace
 
 int drawValueLabels(pc::Machine& machine, const SharedState& state, const GraphLayout& layout,
                     const ValueScale& scale, const LabelMarks& marks) {

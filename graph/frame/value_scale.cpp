@@ -18,6 +18,9 @@ constexpr int kLastStepPower = 40;
 // 120, and must still fit six divisions of 20.
 constexpr double kSinglePrecisionSlack = 1e-6;
 
+constexpr double kSmallestShown = 0.001;
+constexpr int kMostHalfDecadeDecades = 5;
+
 }  // namespace
 
 DataRange rangeOf(std::span<const Single> values) {
@@ -84,13 +87,6 @@ ValueScale computeValueScale(const AxisSettings& settings, DataRange range, int 
     scale.multiplier = multiplierFor(range.largest);
     return scale;
 }
-
-namespace {
-
-constexpr double kSmallestShown = 0.001;
-constexpr int kMostHalfDecadeDecades = 5;
-
-}  // namespace
 
 double LogScale::decadeValue(int k) const {
     const double value = std::pow(10.0, lowPower + k);

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "graph/default_drive.h"
+#include "graph/data_drive.h"
 #include "graph/error_report.h"
 #include "graph/graph_input.h"
 #include "pc/core/dos_error.h"
