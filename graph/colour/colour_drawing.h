@@ -7,7 +7,7 @@
 #include "shared/values/number_text.h"
 
 // Drawing in the block's colours: the screen colours, the colour sample of the status row,
-// the frame shapes (frame_shapes.cpp) and the page borders (page_border.cpp).
+// the frame shapes and the page borders.
 namespace kv {
 
 // The block keeps colours as reals, as the old platform did; drawing takes colour numbers.

@@ -7,8 +7,8 @@
 #include "graph/colour/answer_source.h"
 #include "graph/frame/graph_area.h"
 
-// The commands on the frame and its scales: Alter F and Alter C (frame_commands.cpp), Graph
-// G and F (grid_commands.cpp), Alter S (scale_commands.cpp).  Their questions are answered
+// The commands on the frame and its scales: Alter F, Alter C, Graph G and F
+// (frame_commands.cpp), Alter S (scale_commands.cpp).  Their questions are answered
 // through an `AnswerSource`, so the program's macro-aware readers answer them.
 namespace kv {
 
