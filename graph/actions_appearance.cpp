@@ -13,17 +13,6 @@ namespace kv::graph_action {
 
 namespace {
 
-// The libraries' questions are answered through the program's readers, so macros play and
-// record them; Esc abandons the command as at every other question.
-AnswerSource answersOf(GraphSession& graph) {
-    return {[&graph](const MenuQuestion& question) { return readKey(graph, question); },
-            [&graph] { return readLine(graph); },
-            [&graph] {
-                return readLineWith(
-                    graph, [&graph] { return graph.machine.readLine(254, altLetterAsLetter); });
-            }};
-}
-
 std::span<const Single> pointsIn(const DataMemory& memory) {
     return std::span<const Single>(memory.values)
         .subspan(1, static_cast<std::size_t>(pointsOf(memory)));
@@ -43,14 +32,13 @@ void applyColourKey(GraphSession& graph, std::uint8_t scanCode) {
 void colourStatusRow(GraphSession& graph) { drawColourSample(graph.machine, graph.state); }
 
 void alterColour(GraphSession& graph) {
-    alterColourCommand(graph.machine, graph.state, graph.frame, answersOf(graph),
-                       graphKindOf(graph));
+    alterColourCommand(graph.machine, graph.state, graph.frame, graph.input, graphKindOf(graph));
 }
 
 void alterMonochrome(GraphSession& graph) { setMonochrome(graph.machine, graph.state); }
 
 void alterFrame(GraphSession& graph) {
-    kv::alterFrame(graph.machine, graph.state, graph.frame, answersOf(graph));
+    kv::alterFrame(graph.machine, graph.state, graph.frame, graph.input);
 }
 
 void alterScale(GraphSession& graph) {
@@ -58,9 +46,9 @@ void alterScale(GraphSession& graph) {
     const bool randomX = graphKindOf(graph).randomX;
     const ScaleRequest request{pointsIn(memoryNamedBy(s, number_setting::kYMemory)),
                                pointsIn(memoryNamedBy(s, number_setting::kXMemory)), randomX};
-    if (kv::alterScale(graph.machine, s, graph.frame, answersOf(graph), request) ==
+    if (kv::alterScale(graph.machine, s, graph.frame, graph.input, request) ==
         ScaleOutcome::kChooseXMemory) {
-        chooseXMemory(graph, readKey(graph, memoryListQuestion(s, "N ")));
+        chooseXMemory(graph, graph.input.key(memoryListQuestion(s, "N ")));
     }
 }
 
@@ -69,12 +57,11 @@ void blankGraphArea(GraphSession& graph) {
 }
 
 void chooseGrid(GraphSession& graph) {
-    kv::chooseGrid(graph.machine, graph.state, graph.frame, answersOf(graph), graphKindOf(graph));
+    kv::chooseGrid(graph.machine, graph.state, graph.frame, graph.input, graphKindOf(graph));
 }
 
 void chooseFrameType(GraphSession& graph) {
-    kv::chooseFrameType(graph.machine, graph.state, graph.frame, answersOf(graph),
-                        graphKindOf(graph));
+    kv::chooseFrameType(graph.machine, graph.state, graph.frame, graph.input, graphKindOf(graph));
 }
 
 void drawPageBorder(GraphSession& graph, bool shadowed) {

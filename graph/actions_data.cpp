@@ -10,6 +10,7 @@
 #include "pc/core/dos_error.h"
 #include "shared/data/data_file.h"
 #include "shared/data/memory_names.h"
+#include "shared/macro/macro.h"
 
 namespace kv::graph_action {
 
@@ -33,7 +34,7 @@ void finishRead(GraphSession& graph, const LoadReport& report) {
     text.locate(1, 1);
     text.print(report.shownName);
     if (report.error) {
-        graph.macro->errorReported(graph);
+        endMacroAtError(graph.state);
         text.locate(1, 1);
         text.print(report.error->text());
         graph.machine.readKey();

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "graph/commands_macro.h"
 #include "graph/error_report.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
@@ -56,7 +55,7 @@ std::string askMainPrompt(GraphSession& graph) {
         question.line1 = std::string(1, promptMark(graph.state)) + graph.state.promptTexts[1];
         question.firstColumn = graph_menu::kMain.first;
         question.lastColumn = graph_menu::kMain.last;
-        const std::string answer = readAnswer(graph, question);
+        const std::string answer = graph.input.mainPromptKey(question);
         if (answer.empty()) continue;
         if (answer.size() == 2 && !isEga(graph.state)) {
             graph_action::applyColourKey(graph, static_cast<std::uint8_t>(answer[1]));
@@ -76,7 +75,7 @@ void abandonCommand(GraphSession& graph) {
 
 void showVersion(GraphSession& graph) {
     showOnPromptLine(graph, graph.versionText + " <Ent>");
-    readKey(graph);
+    graph.input.key();
 }
 
 }  // namespace
@@ -97,7 +96,7 @@ CommandResult runOneCommand(GraphSession& graph) {
     beginPass(graph);
     const std::string answer = askMainPrompt(graph);
     std::optional<char> letter;
-    if (answer == "=") letter = keyOf(readKey(graph));
+    if (answer == "=") letter = keyOf(graph.input.key());
     if (answer != "\r") {
         // An undo must find the screen of the command before it, and a blank or a pause
         // mark is no command, so those keep what was kept.

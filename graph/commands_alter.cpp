@@ -15,7 +15,7 @@ constexpr int kYAxisPrompt = 51;
 // highlight on the main prompt's first choice.
 void chooseInformationLevel(GraphSession& graph) {
     SharedState& s = graph.state;
-    switch (keyOf(readKey(graph, questionOf(s.promptTexts[kInfoLevelPrompt])))) {
+    switch (keyOf(graph.input.key(questionOf(s.promptTexts[kInfoLevelPrompt])))) {
         case 'S': s.infoLevel = 0; break;
         case 'F': s.infoLevel = 1; break;
         case 'B': s.infoLevel = 2; break;
@@ -29,16 +29,16 @@ void chooseInformationLevel(GraphSession& graph) {
 }
 
 void alterYAxis(GraphSession& graph) {
-    switch (keyOf(readKey(graph, questionOf(graph.state.promptTexts[kYAxisPrompt])))) {
+    switch (keyOf(graph.input.key(questionOf(graph.state.promptTexts[kYAxisPrompt])))) {
         case 'T': {
             const std::string memory = signedText(static_cast<Single>(graph.yMemoryNumber()));
             graph_action::setYAxisTitle(
-                graph, askLine(graph, "New Y-axis title mem." + memory + " <Ent>: "));
+                graph, graph.input.askLine("New Y-axis title mem." + memory + " <Ent>: "));
             break;
         }
         case 'L':
             graph_action::setYLabelSide(graph,
-                                        readKey(graph, questionOf("[Ylabels] Left or Right: ")));
+                                        graph.input.key(questionOf("[Ylabels] Left or Right: ")));
             break;
         default: break;
     }
@@ -49,7 +49,7 @@ void alterYAxis(GraphSession& graph) {
 void runAlterGroup(GraphSession& graph) {
     const SharedState& s = graph.state;
     const std::string key =
-        readKey(graph, menuQuestion(s.promptTexts[2], s.promptTexts[3], graph_menu::kAlter));
+        graph.input.key(menuQuestion(s.promptTexts[2], s.promptTexts[3], graph_menu::kAlter));
     switch (keyOf(key)) {
         case 'C': graph_action::alterColour(graph); break;
         case 'B': graph_action::blankGraphArea(graph); break;
@@ -61,12 +61,12 @@ void runAlterGroup(GraphSession& graph) {
         case 'S': graph_action::alterScale(graph); break;
         case 'T':
             graph_action::seriesTitles(graph,
-                                       readKey(graph, questionOf("[Alter] Location Title None:")));
+                                       graph.input.key(questionOf("[Alter] Location Title None:")));
             break;
         case 'Y': alterYAxis(graph); break;
         case 'X': graph_action::editXAxisTitle(graph); break;
         case 'Z': graph_action::zoom(graph); break;
-        default: flushKeyboard(graph); break;
+        default: graph.input.discardPending(); break;
     }
 }
 

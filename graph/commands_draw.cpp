@@ -31,7 +31,7 @@ char askFont(GraphSession& graph) {
         if (current >= kScreenFont && current <= kLastFont) {
             question.startColumn = firstFont + 2 * (current - kScreenFont);
         }
-        const std::string answer = readKey(graph, question);
+        const std::string answer = graph.input.key(question);
         if (answer == "\r") return keyOf(font);
         if (answer.size() == 1 && answer[0] >= kScreenFont && answer[0] <= kLastFont) {
             font = answer;
@@ -62,7 +62,7 @@ void headingInFont(GraphSession& graph) {
 void textInFont(GraphSession& graph) {
     if (askFont(graph) == kScreenFont) return graph_action::placeScreenText(graph);
     std::string& textFile = graph.state.settingTexts[text_setting::kFontHeading];
-    if (readKey(graph, questionOf("[Text] Keyboard or File: ")) == "F") {
+    if (graph.input.key(questionOf("[Text] Keyboard or File: ")) == "F") {
         // The font program writes from the file on the data drive, a ".KVT" file unless
         // the name says otherwise.
         textFile = onDataDrive(graph.state, askFileName(graph, "[Text]", "KVT"), "KVT");
@@ -73,7 +73,7 @@ void textInFont(GraphSession& graph) {
 }
 
 void drawBorder(GraphSession& graph) {
-    const std::string kind = readKey(graph, questionOf("[Draw Border] None Line Shadow:"));
+    const std::string kind = graph.input.key(questionOf("[Draw Border] None Line Shadow:"));
     if (kind == "L") graph_action::drawPageBorder(graph, false);
     if (kind == "S" || kind == "H") graph_action::drawPageBorder(graph, true);
 }
@@ -92,14 +92,14 @@ void drawReferenceLine(GraphSession& graph, char key) {
         showOnPromptLine(graph, "[X-line]");
         graph_action::drawXLine(graph);
     } else {
-        graph_action::drawYLine(graph, askLine(graph, "[Y-line] Enter Y value for line: "));
+        graph_action::drawYLine(graph, graph.input.askLine("[Y-line] Enter Y value for line: "));
     }
 }
 
 void runDrawGroup(GraphSession& graph) {
     const SharedState& s = graph.state;
-    const std::string key = readKey(
-        graph, menuQuestion("[Draw] " + s.promptTexts[4], s.promptTexts[5], graph_menu::kDraw));
+    const std::string key = graph.input.key(
+        menuQuestion("[Draw] " + s.promptTexts[4], s.promptTexts[5], graph_menu::kDraw));
     switch (keyOf(key)) {
         case 'A': mouseOff(graph); break;
         case 'B': drawBorder(graph); break;
@@ -110,7 +110,7 @@ void runDrawGroup(GraphSession& graph) {
         case 'P': switchForPlotter(graph); break;
         case 'X':
         case 'Y': drawReferenceLine(graph, keyOf(key)); break;
-        default: flushKeyboard(graph); break;
+        default: graph.input.discardPending(); break;
     }
 }
 

@@ -20,7 +20,7 @@ constexpr int kImportPrompt = 47;
 // editor.  The graph is kept meanwhile and shown again afterwards.
 void createFile(GraphSession& graph) {
     saveScreen(graph);
-    const std::string kind = readKey(graph, questionOf("[Create] Data Macro Text-file: "));
+    const std::string kind = graph.input.key(questionOf("[Create] Data Macro Text-file: "));
     if (kind == "M" || kind == "T") {
         switchForCreate(graph, kind == "M" ? "KVM" : "KVT");
     } else {
@@ -33,7 +33,7 @@ void createFile(GraphSession& graph) {
 // File A and E: a data file, a macro or text file in the text editor, or the statistics list.
 void appendOrEdit(GraphSession& graph, bool edit) {
     const std::string title = edit ? "[Edit]  " : "[Append]";
-    switch (keyOf(readKey(graph, questionOf(title + " Data Macro Statlist Text ")))) {
+    switch (keyOf(graph.input.key(questionOf(title + " Data Macro Statlist Text ")))) {
         case 'D':
             showOnPromptLine(graph, "[File Append/Edit] ");
             if (edit) {
@@ -52,7 +52,7 @@ void appendOrEdit(GraphSession& graph, bool edit) {
 // File I: G loads a data file as File L does; any other letter names the format the import
 // program reads.
 void importFile(GraphSession& graph) {
-    const char letter = keyOf(readKey(graph, questionOf(graph.state.promptTexts[kImportPrompt])));
+    const char letter = keyOf(graph.input.key(questionOf(graph.state.promptTexts[kImportPrompt])));
     if (letter == 'G') return loadDataCommand(graph);
     if (letter >= 'A' && letter <= 'Z') switchForImport(graph, letter);
 }
@@ -71,7 +71,7 @@ void runFileGroup(GraphSession& graph) {
     const SharedState& s = graph.state;
     graph.memoriesChanged = true;
     const std::string key =
-        readKey(graph, menuQuestion(s.promptTexts[6], s.promptTexts[7], graph_menu::kFile));
+        graph.input.key(menuQuestion(s.promptTexts[6], s.promptTexts[7], graph_menu::kFile));
     switch (keyOf(key)) {
         case 'C': createFile(graph); break;
         case 'A': appendOrEdit(graph, false); break;
@@ -86,13 +86,13 @@ void runFileGroup(GraphSession& graph) {
         case 'L': loadDataCommand(graph); break;
         case 'M': graph_action::startMacro(graph, std::nullopt); break;
         case 'O':
-            graph_action::sortMemories(graph, readKey(graph, memoryListQuestion(s, "All or ")));
+            graph_action::sortMemories(graph, graph.input.key(memoryListQuestion(s, "All or ")));
             break;
         case 'R': switchForRename(graph); break;
         case 'K': switchForKill(graph); break;
         case 'S': saveDataCommand(graph); break;
         case 'I': importFile(graph); break;
-        default: flushKeyboard(graph); break;
+        default: graph.input.discardPending(); break;
     }
 }
 

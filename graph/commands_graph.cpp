@@ -21,7 +21,7 @@ constexpr int kPercentSymbol = 23;
 
 // Graph X: where the X labels stand.
 void chooseXLabels(GraphSession& graph) {
-    const std::string place = readKey(graph, questionOf("[Graph X] Above None X-axis"));
+    const std::string place = graph.input.key(questionOf("[Graph X] Above None X-axis"));
     graph.settings.xLabelPosition = place == "A" ? 2 : place == "N" ? 0 : 1;
 }
 
@@ -30,7 +30,7 @@ void chooseLabelMark(GraphSession& graph, bool currency) {
     GraphSettings& g = graph.settings;
     const std::string& symbol =
         graph.state.promptTexts[currency ? kCurrencySymbol : kPercentSymbol];
-    const bool on = readKey(graph, questionOf("[Graph Y " + symbol + "  ] ofF On")) == "O";
+    const bool on = graph.input.key(questionOf("[Graph Y " + symbol + "  ] ofF On")) == "O";
     Single& mark = currency ? g.currencyMark : g.percentMark;
     Single& otherMark = currency ? g.percentMark : g.currencyMark;
     mark = on ? 1 : 0;
@@ -41,7 +41,7 @@ void chooseLabelMark(GraphSession& graph, bool currency) {
 // that is on.
 void chooseYLabels(GraphSession& graph) {
     GraphSettings& g = graph.settings;
-    const std::string answer = readKey(graph, questionOf("[Graph Y] Left None Right $ %"));
+    const std::string answer = graph.input.key(questionOf("[Graph Y] Left None Right $ %"));
     switch (keyOf(answer)) {
         case 'L':
         case 'R': {
@@ -91,24 +91,24 @@ void columnsMenu(GraphSession& graph) {
     const SharedState& s = graph.state;
     int& count = graph.choices.columnCount;
     const std::string head = s.promptTexts[kColumnsPrompt];
-    std::string answer = readKey(
-        graph, questionOf(head + std::to_string(count) + "]" + " Blocks Histogram or Stacked",
-                          static_cast<int>(head.size()) + 1));
+    std::string answer = graph.input.key(
+        questionOf(head + std::to_string(count) + "]" + " Blocks Histogram or Stacked",
+                   static_cast<int>(head.size()) + 1));
     const char key = keyOf(answer);
     if (key == 'S' || key == '1') {
         const std::string layers = "[Stacked] No of Layers: 2 3 4 5 6 7 8 9";
         graph_action::stackedColumns(
-            graph, readKey(graph, questionOf(layers, static_cast<int>(layers.find('2')) + 1)));
+            graph, graph.input.key(questionOf(layers, static_cast<int>(layers.find('2')) + 1)));
         return;
     }
     if (key == 'B') {
-        const double memories = valueOfText(askLine(graph, s.promptTexts[kBlocksPrompt]));
+        const double memories = valueOfText(graph.input.askLine(s.promptTexts[kBlocksPrompt]));
         return switchForBlockChart(graph, static_cast<int>(memories), 0);
     }
     if (key == 'H') return graph_action::histogram(graph);
     if (key >= '2' && key <= '9') count = key - '0';
     graph_action::columnGraph(
-        graph, count, readKey(graph, questionOf("[Col] Adjacent sHadow Overlapped Spaced")));
+        graph, count, graph.input.key(questionOf("[Col] Adjacent sHadow Overlapped Spaced")));
 }
 
 // Graph D: a dot size 0-9 or a symbol; Enter repeats the last answer.  Control keys are no
@@ -117,7 +117,7 @@ void dotsMenu(GraphSession& graph) {
     char& symbol = graph.choices.dotSymbol;
     for (;;) {
         const std::string answer =
-            askKey(graph, std::string("[Dot] Symbol or dot size: (0-9)[") + symbol + "]");
+            graph.input.askKey(std::string("[Dot] Symbol or dot size: (0-9)[") + symbol + "]");
         if (answer == "\r") break;
         if (answer.size() == 1 && static_cast<unsigned char>(answer[0]) >= ' ') {
             symbol = answer[0];
@@ -131,14 +131,14 @@ void dotsMenu(GraphSession& graph) {
 // Graph T: "0" switches the sticks off; a width w gives sticks w / 2 - 1 pixels either side,
 // rounded half up, any half-width outside 0-3 being 0.
 void sticksMenu(GraphSession& graph) {
-    const std::string answer = askKey(graph, "Enter stick width (0 1 3 5 7): ");
+    const std::string answer = graph.input.askKey("Enter stick width (0 1 3 5 7): ");
     if (answer == "0") return graph_action::stickGraph(graph, std::nullopt);
     const int halfWidth = static_cast<int>(std::floor(valueOfText(answer) * 0.5 - 1 + 0.5));
     graph_action::stickGraph(graph, halfWidth >= 0 && halfWidth <= 3 ? halfWidth : 0);
 }
 
 void valueLabelsMenu(GraphSession& graph) {
-    const bool on = readKey(graph, questionOf("[Graph Value] ofF On")) == "O";
+    const bool on = graph.input.key(questionOf("[Graph Value] ofF On")) == "O";
     graph.settings.valueLabelMark = on ? "V" : "";
     graph.settings.valueLabels = on ? 1 : 0;
 }
@@ -155,10 +155,10 @@ void drawGraph(GraphSession& graph, char key) {
         case 'S': graph_action::stepGraph(graph); break;
         case 'H':
             graph_action::highLowGraph(
-                graph, readKey(graph, questionOf("[Hi-Lo] Area_fill or Point_join")) == "A");
+                graph, graph.input.key(questionOf("[Hi-Lo] Area_fill or Point_join")) == "A");
             break;
         case 'L': runLineMenu(graph); break;
-        default: flushKeyboard(graph); break;
+        default: graph.input.discardPending(); break;
     }
 }
 
@@ -168,7 +168,7 @@ void runGraphGroup(GraphSession& graph) {
     const SharedState& s = graph.state;
     graph.columnType = ColumnType::kNormal;
     const std::string key =
-        readKey(graph, menuQuestion(s.promptTexts[8], s.promptTexts[9], graph_menu::kGraph));
+        graph.input.key(menuQuestion(s.promptTexts[8], s.promptTexts[9], graph_menu::kGraph));
     switch (keyOf(key)) {
         case 'G': graph_action::chooseGrid(graph); break;
         case 'P': switchForPieChart(graph); break;

@@ -20,25 +20,24 @@ constexpr int kSecondQuestionColumn = 31;
 constexpr int kTransferFirstChoice = 16;
 
 std::string askMemory(GraphSession& graph, std::string_view prefix = {}) {
-    return readKey(graph, memoryListQuestion(graph.state, prefix));
+    return graph.input.key(memoryListQuestion(graph.state, prefix));
 }
 
 // Memory E: two memories, each one key; Enter at the first means memory 0.
 void exchangeMenu(GraphSession& graph) {
     pc::TextScreen& text = graph.machine.text;
-    std::string first = askKey(graph, "[Memory Exchange]1st([0]-E):");
+    std::string first = graph.input.askKey("[Memory Exchange]1st([0]-E):");
     if (first == "\r") first = "0";
     text.locate(1, kFirstEchoColumn);
     text.print(first);
     text.locate(1, kSecondQuestionColumn);
     text.print("2nd(0-E):");
-    graph_action::exchangeMemories(graph, first, readKey(graph));
+    graph_action::exchangeMemories(graph, first, graph.input.key());
 }
 
 void transferMenu(GraphSession& graph) {
     const std::string from = signedText(static_cast<Single>(graph.yMemoryNumber()));
-    const std::string target = readKey(
-        graph,
+    const std::string target = graph.input.key(
         questionOf("Transfer " + from + " to 0 1 2 3 4 5 6 7 8 9 T E U", kTransferFirstChoice));
     graph_action::transferMemory(graph, target);
 }
@@ -47,8 +46,8 @@ void transferMenu(GraphSession& graph) {
 void maximumMenu(GraphSession& graph) {
     const std::string count = signedText(graph.yMemory().count);
     graph_action::setMemoryCount(
-        graph, askLine(graph, "[Memory " + std::string(memoryName(graph.yMemoryNumber())) +
-                                  " Max] New value [" + count + "]:"));
+        graph, graph.input.askLine("[Memory " + std::string(memoryName(graph.yMemoryNumber())) +
+                                   " Max] New value [" + count + "]:"));
 }
 
 // Memory C: the grid editor over the graph, which comes back unless the editor drew the
@@ -70,7 +69,7 @@ bool changesMemories(char key) {
 void runMemoryGroup(GraphSession& graph) {
     const SharedState& s = graph.state;
     const char key = keyOf(
-        readKey(graph, menuQuestion(s.promptTexts[10], s.promptTexts[11], graph_menu::kMemory)));
+        graph.input.key(menuQuestion(s.promptTexts[10], s.promptTexts[11], graph_menu::kMemory)));
     if (key != 0 && changesMemories(key)) graph.memoriesChanged = true;
     switch (key) {
         case 'A': graph_action::memoryArithmetic(graph); break;
@@ -95,7 +94,7 @@ void runMemoryGroup(GraphSession& graph) {
         case 'Y': graph_action::chooseYMemory(graph, askMemory(graph)); break;
         case 'Z': graph_action::zeroMemories(graph, askMemory(graph, "All or ")); break;
         case 'M': maximumMenu(graph); break;
-        default: flushKeyboard(graph); break;
+        default: graph.input.discardPending(); break;
     }
 }
 

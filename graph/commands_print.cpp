@@ -13,7 +13,7 @@ namespace kv {
 
 void runPrintGroup(GraphSession& graph) {
     const std::string key =
-        readKey(graph, menuQuestion(graph.state.promptTexts[12], {}, graph_menu::kPrint));
+        graph.input.key(menuQuestion(graph.state.promptTexts[12], {}, graph_menu::kPrint));
     // The screen print takes the graph as it stands; every other print shows its dialogue
     // over the graph and puts the graph back afterwards.
     if (key == "S") return switchForScreenPrint(graph);

@@ -12,7 +12,7 @@ namespace kv {
 namespace {
 
 std::string askChoice(GraphSession& graph, std::string prompt) {
-    return readKey(graph, questionOf(std::move(prompt)));
+    return graph.input.key(questionOf(std::move(prompt)));
 }
 
 // Stats A: the running sum of memories, or arithmetic with a data file.
@@ -20,7 +20,7 @@ void arithmeticMenu(GraphSession& graph) {
     if (askChoice(graph, "[Arithmetic] File_calcs or Sum_mem.") == "S") {
         return graph_action::sumOfMemories(graph);
     }
-    const std::string operation = askKey(graph, "[SAF] Enter + - * /: ");
+    const std::string operation = graph.input.askKey("[SAF] Enter + - * /: ");
     graph_action::fileArithmetic(graph, operation, askFileName(graph, "[SAF]", "KVD"));
 }
 
@@ -28,10 +28,10 @@ void arithmeticMenu(GraphSession& graph) {
 void constantMenu(GraphSession& graph) {
     const std::string kind = askChoice(graph, "[Constant] Fixed or Season-adjust: ");
     if (kind == "F") {
-        graph_action::constantArithmetic(graph,
-                                         askLine(graph, "[SCF] Enter (+-*/) and constant<Ent>:"));
+        graph_action::constantArithmetic(
+            graph, graph.input.askLine("[SCF] Enter (+-*/) and constant<Ent>:"));
     } else if (kind == "S") {
-        const std::string file = askLine(graph, "[SCS] Enter season file-number ([0]-9):");
+        const std::string file = graph.input.askLine("[SCS] Enter season file-number ([0]-9):");
         graph_action::seasonAdjust(graph, file.empty() ? "0" : file);
     }
 }
@@ -42,8 +42,8 @@ void runStatisticsGroup(GraphSession& graph) {
     const SharedState& s = graph.state;
     graph.memoriesChanged = true;
     if (!haveData(graph)) return;
-    const std::string key =
-        readKey(graph, menuQuestion(s.promptTexts[13], s.promptTexts[14], graph_menu::kStatistics));
+    const std::string key = graph.input.key(
+        menuQuestion(s.promptTexts[13], s.promptTexts[14], graph_menu::kStatistics));
     switch (keyOf(key)) {
         case 'A': arithmeticMenu(graph); break;
         case 'C': constantMenu(graph); break;
@@ -61,7 +61,7 @@ void runStatisticsGroup(GraphSession& graph) {
         case 'T':
             graph_action::trend(graph, askChoice(graph, "[Trend] Normal Exponential or Log.:"));
             break;
-        default: flushKeyboard(graph); break;
+        default: graph.input.discardPending(); break;
     }
 }
 

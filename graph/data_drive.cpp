@@ -20,13 +20,13 @@ constexpr std::string_view kPathMarks = ":\\/";
 
 void askDefaultDrive(GraphSession& graph) {
     std::string& drive = graph.state.dataDrive;
-    const std::string answer = askKey(graph, "[Default Drive] Enter A-Z or \\[" + drive + "]");
+    const std::string answer = graph.input.askKey("[Default Drive] Enter A-Z or \\[" + drive + "]");
     if (answer == "\r") return;
     if (answer == "\\") {
         pc::TextScreen& text = graph.machine.text;
         text.locate(1, kFolderColumn);
         text.print("\\");
-        const std::string folder = readLine(graph);
+        const std::string folder = graph.input.line();
         drive = drive.substr(0, 2) + "\\" + folder + "\\";
         return;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graph/graph_screen.h"
+#include "shared/macro/macro.h"
 #include "shared/menu/menu_hint.h"
 #include "shared/program/tones.h"
 
@@ -22,7 +23,7 @@ std::string messageFor(const pc::DosError& error) {
 
 void showErrorReport(GraphSession& graph, std::string_view message) {
     pc::Machine& machine = graph.machine;
-    graph.macro->errorReported(graph);
+    endMacroAtError(graph.state);
     const SharedState& s = graph.state;
     if (!isEga(s)) {
         machine.display.setMode(s.textColumns == 40 ? pc::ScreenMode::kCga320

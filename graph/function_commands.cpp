@@ -15,23 +15,6 @@ namespace kv {
 
 namespace {
 
-// The picture name prompt reads through the macro as every other question does.
-PictureCommandHooks pictureHooks(GraphSession& graph) {
-    PictureCommandHooks hooks;
-    hooks.readName = [&graph](const std::string& typed) {
-        bool selectorWanted = false;
-        std::string text = readLineWith(graph, [&]() -> std::optional<std::string> {
-            NameLine line = readNameLine(graph.machine, typed);
-            if (line.left) return std::nullopt;
-            selectorWanted = line.selectorWanted;
-            return line.text;
-        });
-        return NameLine{std::move(text), selectorWanted};
-    };
-    hooks.changeResolution = [&graph] { changeResolution(graph); };
-    return hooks;
-}
-
 void changeDefaultDrive(GraphSession& graph) {
     saveScreen(graph);
     askDefaultDrive(graph);
@@ -78,8 +61,8 @@ CommandResult runFunctionCommand(GraphSession& graph, char letter) {
             return quitSequence(graph) ? CommandResult::kEndProgram : CommandResult::kContinue;
         case 'K': stepInformationLevel(graph); break;
         case 'B': graph.machine.text.clear(); break;
-        case 'L': loadScreenPicture(graph.machine, s, pictureHooks(graph)); break;
-        case 'S': saveScreenPicture(graph.machine, s, pictureHooks(graph)); break;
+        case 'L': loadScreenPicture(graph.input, [&graph] { changeResolution(graph); }); break;
+        case 'S': saveScreenPicture(graph.input); break;
         default: break;
     }
     return CommandResult::kContinue;

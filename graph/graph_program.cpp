@@ -7,7 +7,6 @@
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
 #include "graph/graph_session.h"
-#include "graph/macro_wiring.h"
 #include "graph/settings_copies.h"
 #include "shared/program/display_description.h"
 #include "shared/program/settings_file.h"
@@ -118,7 +117,6 @@ void finishStart(GraphSession& graph) {
 }
 
 bool startGraph(GraphSession& graph) {
-    graph.macro = std::make_unique<PlayingMacroHooks>();
     graph.keptScreen.reset();
     graph.versionText = "V2.9  8-March-1990";
     takeWorkingCopies(graph);

@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "graph/colour/answer_source.h"
 #include "graph/colour/colour_drawing.h"
+#include "shared/input/program_input.h"
 #include "shared/program/display_description.h"
 
 namespace kv {
@@ -40,10 +40,10 @@ void setUpDisplay(GraphSession& graph) {
     }
 }
 
-void clearPromptLine(GraphSession& graph) { showPrompt(graph.machine, ""); }
+void clearPromptLine(GraphSession& graph) { showPromptLine(graph.machine, ""); }
 
 void showOnPromptLine(GraphSession& graph, std::string_view text) {
-    showPrompt(graph.machine, text);
+    showPromptLine(graph.machine, text);
 }
 
 void clearStatusRow(GraphSession& graph) {

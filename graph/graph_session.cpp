@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "graph/graph_input.h"
 #include "graph/group_commands.h"
+#include "shared/macro/macro.h"
 
 namespace kv {
 
@@ -10,10 +12,14 @@ GraphSession::GraphSession(pc::Machine& machine, SharedState& state, ProgramHost
     : machine(machine),
       state(state),
       host(host),
-      menu(machine, state),
+      input(machine, state, graphInputScreen(*this)),
       frame(newGraphFrame(state)),
       dataFiles{machine.files},
       saveMemories(saveDataCommand) {}
+
+bool GraphSession::macroPlays() const { return kv::macroPlays(state); }
+
+bool GraphSession::recording() const { return macroRecording(state); }
 
 int GraphSession::yMemoryNumber() const {
     const auto number =

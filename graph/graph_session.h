@@ -3,16 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "graph/frame/graph_area.h"
-#include "graph/macro_hooks.h"
 #include "pc/machine/machine.h"
 #include "shared/data/data_file.h"
-#include "shared/menu/menu_line.h"
+#include "shared/input/program_input.h"
 #include "shared/pictures/picture_copy.h"
 #include "shared/program/program_host.h"
 #include "shared/shared_state.h"
@@ -69,13 +67,14 @@ struct GraphSession {
 
     DataMemory& yMemory();
     int yMemoryNumber() const;
-    bool macroPlays() const { return state.macroPlaying == 1; }
-    bool recording() const { return state.settingNumbers[number_setting::kMacroRecording] == 1; }
+    bool macroPlays() const;
+    bool recording() const;
 
     pc::Machine& machine;
     SharedState& state;
     ProgramHost& host;
-    MenuLine menu;
+    // Every answer the program reads: the user's, or the playing macro's (graph_input.h).
+    ProgramInput input;
 
     // The graph kept before a command on a screen without a second display page, for the
     // undo and for putting it back after a full-screen dialogue.
@@ -98,9 +97,6 @@ struct GraphSession {
     // Set to 2 by a change of resolution and counted down once a pass of the command loop, so
     // it is 1 exactly while the command after the change runs: an undo then changes back.
     int resolutionUndo = 0;
-
-    // Where the answers come from while a macro plays and go to while one is recorded.
-    std::unique_ptr<MacroHooks> macro = std::make_unique<MacroHooks>();
 
     // A macro the start-up asked for, to be started from its beginning by the macro player.
     std::optional<std::string> macroToStart;

@@ -95,7 +95,7 @@ void switchForTextEditor(GraphSession& graph, std::string subCommand, std::strin
 
 std::string askOnPromptLine(GraphSession& graph, std::string_view prompt) {
     showOnPromptLine(graph, prompt);
-    return readKey(graph, MenuQuestion{});
+    return graph.input.key(MenuQuestion{});
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void showNoData(GraphSession& graph) {
     beep(graph);
     writeWholeRow(graph.machine.text, pc::TextScreen::kRows,
                   graph.state.promptTexts[kNoDataMessage]);
-    readKey(graph);
+    graph.input.key();
     restoreStatusRow(graph);
     clearPromptLine(graph);
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "graph/colour/colour_dialogue.h"
+#include "pc/input/key.h"
 #include "shared/program/tones.h"
 
 namespace kv::colour_dialogue {
@@ -65,6 +66,14 @@ void chooseColour320(pc::Machine& machine, SharedState& state, int colour, int p
     writeColourSelect(machine, select);
 }
 
+// The colour question takes Alt+letter as the letter itself (upper case), the way the colour
+// keys of the main prompt are typed; every other key is as it is.
+pc::Key altLetterAsLetter(pc::Key key) {
+    if (!key.isExtended()) return key;
+    const char letter = pc::scan::letterOfAlt(key.scan);
+    return letter != 0 ? pc::Key::character(static_cast<std::uint8_t>(letter)) : key;
+}
+
 }  // namespace
 
 void applyCgaLetter(pc::Machine& machine, SharedState& state, char letter) {
@@ -93,10 +102,10 @@ void applyCgaLetter(pc::Machine& machine, SharedState& state, char letter) {
     sound(machine, tones::kRefusedKey);
 }
 
-void askCga(pc::Machine& machine, SharedState& state, const AnswerSource& answers) {
+void askCga(pc::Machine& machine, SharedState& state, ProgramInput& input) {
     if (state.textColumns == 40) state.settingNumbers[number_setting::kColourFillMode] = 1;
-    showPrompt(machine, "Enter colour (RGYCMWB) OR S:");
-    const std::string answer = answers.letterLine();
+    showPromptLine(machine, "Enter colour (RGYCMWB) OR S:");
+    const std::string answer = input.line(altLetterAsLetter);
     if (answer.empty()) return;
     const char c = answer.front();
     applyCgaLetter(machine, state, c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);

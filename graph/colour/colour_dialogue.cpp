@@ -15,11 +15,17 @@ void keepSeriesColourVisible(SharedState& state) {
 
 }  // namespace
 
-void alterColour(pc::Machine& machine, SharedState& state, const AnswerSource& answers) {
-    if (isEga(state)) {
-        colour_dialogue::askEga(machine, state, answers);
-    } else {
-        colour_dialogue::askCga(machine, state, answers);
+void alterColour(pc::Machine& machine, SharedState& state, ProgramInput& input) {
+    try {
+        if (isEga(state)) {
+            colour_dialogue::askEga(machine, state, input);
+        } else {
+            colour_dialogue::askCga(machine, state, input);
+        }
+    } catch (const CommandAbandoned&) {
+        // Leaving the dialogue with Esc keeps the series colour visible too.
+        keepSeriesColourVisible(state);
+        throw;
     }
     keepSeriesColourVisible(state);
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "graph/colour/answer_source.h"
 #include "pc/machine/machine.h"
+#include "shared/input/program_input.h"
 #include "shared/shared_state.h"
 
 namespace kv {
@@ -13,7 +13,7 @@ namespace kv {
 // adapter it sets the series colour and palette or steps the background.  The inside colour
 // is answered into setting number 57: the caller puts `fillColour` there first and takes it
 // back afterwards.
-void alterColour(pc::Machine& machine, SharedState& state, const AnswerSource& answers);
+void alterColour(pc::Machine& machine, SharedState& state, ProgramInput& input);
 
 // An Alt+letter typed at the main prompt on a CGA-class adapter: the letter answers the CGA
 // colour question without it being asked, then the colour sample shows the result.  A scan
@@ -28,8 +28,8 @@ void setMonochrome(pc::Machine& machine, SharedState& state);
 // The parts of the dialogue, for its own sources only.
 namespace kv::colour_dialogue {
 
-void askEga(pc::Machine& machine, SharedState& state, const AnswerSource& answers);
-void askCga(pc::Machine& machine, SharedState& state, const AnswerSource& answers);
+void askEga(pc::Machine& machine, SharedState& state, ProgramInput& input);
+void askCga(pc::Machine& machine, SharedState& state, ProgramInput& input);
 // One answer to the CGA colour question, upper-cased.
 void applyCgaLetter(pc::Machine& machine, SharedState& state, char letter);
 

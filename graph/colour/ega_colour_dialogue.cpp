@@ -45,28 +45,24 @@ Single& targetColour(SharedState& state, char target) {
 
 }  // namespace
 
-void askEga(pc::Machine& machine, SharedState& state, const AnswerSource& answers) {
-    showPrompt(machine, "");
+void askEga(pc::Machine& machine, SharedState& state, ProgramInput& input) {
+    showPromptLine(machine, "");
     if (state.monochromeDisplay == 1) state.monochromeDisplay = 0;
 
-    const std::string target = answers.key(kWhatToColour);
-    if (isEsc(target)) return;
+    const std::string target = input.key(kWhatToColour);
     if (first(target) == 'C') {
-        const std::string fill = answers.key(kColumnFill);
-        if (isEsc(fill)) return;
+        const std::string fill = input.key(kColumnFill);
         state.settingNumbers[number_setting::kColourFillMode] = first(fill) == 'C' ? 1 : 0;
         return;
     }
 
-    const std::string letter = answers.key(kColour);
-    if (isEsc(letter)) return;
+    const std::string letter = input.key(kColour);
     Single& field = targetColour(state, first(target));
     // A letter the question does not offer keeps the target's colour, whose intensity the
     // next question can still lower.
     int colour = colourOfLetter(first(letter)).value_or(colourNumber(field));
     if (first(letter) != 'B') {
-        const std::string intensity = answers.key(kIntensity);
-        if (isEsc(intensity)) return;
+        const std::string intensity = input.key(kIntensity);
         // A colour already at half intensity has no lower one.
         if (first(intensity) == 'H' && colour >= kHalfIntensity) colour -= kHalfIntensity;
     }

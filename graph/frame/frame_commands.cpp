@@ -24,13 +24,13 @@ struct FrameQuestion {
     pc::Machine& machine;
     SharedState& state;
     GraphFrame& frame;
-    const AnswerSource& answers;
+    ProgramInput& input;
 
     VerticalUnits units() const { return unitsOf(state); }
 
     std::string askLine(const std::string& prompt) const {
-        showPrompt(machine, prompt);
-        return answers.line();
+        showPromptLine(machine, prompt);
+        return input.line();
     }
 
     // Takes `changed` when its edges still enclose a graph; otherwise beeps.
@@ -106,10 +106,10 @@ struct FrameQuestion {
         const auto text = [](double value) {
             return signedText(static_cast<Single>(pc::toPixel(value)));
         };
-        showPrompt(machine, "Bot:" + text(units().divisionsAbove(l.bottomPixel)) + "Top:" +
-                                text(l.topDivisions) + "Left:" + text(l.leftFrameColumn + 5) +
-                                "Right:" + text(l.rightPixel / 8.0 + 1) + "<Ent>");
-        answers.key(MenuQuestion{});
+        showPromptLine(machine, "Bot:" + text(units().divisionsAbove(l.bottomPixel)) + "Top:" +
+                                    text(l.topDivisions) + "Left:" + text(l.leftFrameColumn + 5) +
+                                    "Right:" + text(l.rightPixel / 8.0 + 1) + "<Ent>");
+        input.key(MenuQuestion{});
     }
 
     void restoreDefaults() const {
@@ -126,12 +126,11 @@ char first(const std::string& answer) { return answer.empty() ? '\0' : answer.fr
 
 }  // namespace
 
-void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                const AnswerSource& answers) {
+void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame, ProgramInput& input) {
     // The frame is shown first, so the user sees the edges being moved.
     drawFrame(machine, state, frame.layout, false);
-    const std::string choice = answers.key(questionOf(state.promptTexts[kFramePrompt]));
-    const FrameQuestion question{machine, state, frame, answers};
+    const std::string choice = input.key(questionOf(state.promptTexts[kFramePrompt]));
+    const FrameQuestion question{machine, state, frame, input};
     switch (choice.empty() ? '\0' : choice.front()) {
         case 'T': question.top(); break;
         case 'B': question.bottom(); break;
@@ -144,11 +143,11 @@ void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame,
 }
 
 void alterColourCommand(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                        const AnswerSource& answers, GraphKind kind) {
+                        ProgramInput& input, GraphKind kind) {
     Single& inside = state.settingNumbers[number_setting::kFillColour];
     inside = static_cast<Single>(state.fillColour);
     const Single frameColour = state.drawingColour;
-    alterColour(machine, state, answers);
+    alterColour(machine, state, input);
     state.fillColour = colourNumber(inside);
     if (state.drawingColour != frameColour) drawFrameAndGrid(machine, state, frame, kind);
 }
@@ -159,25 +158,22 @@ std::uint16_t linePatternOf(int digit) {
     return kDashes[static_cast<std::size_t>(digit < 0 ? 0 : digit)];
 }
 
-std::optional<std::uint16_t> askLinePattern(const AnswerSource& answers) {
-    const std::string answer = answers.key(kPatternQuestion);
-    if (isEsc(answer)) return std::nullopt;
+std::uint16_t askLinePattern(ProgramInput& input) {
+    const std::string answer = input.key(kPatternQuestion);
     const char c = first(answer);
     // Keys other than digits count as 0, the first pattern.
     return linePatternOf(c >= '0' && c <= '9' ? c - '0' : 0);
 }
 
-void chooseGrid(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                const AnswerSource& answers, GraphKind kind) {
-    const std::string answer = answers.key(kGridQuestion);
-    if (isEsc(answer)) return;
+void chooseGrid(pc::Machine& machine, SharedState& state, GraphFrame& frame, ProgramInput& input,
+                GraphKind kind) {
+    const std::string answer = input.key(kGridQuestion);
     GraphLayout& layout = frame.layout;
     switch (first(answer)) {
         case 'L': {
-            const std::optional<std::uint16_t> style = askLinePattern(answers);
-            if (!style) return;
+            const std::uint16_t style = askLinePattern(input);
             layout.grid = GridType::kLines;
-            layout.gridStyle = *style;
+            layout.gridStyle = style;
             break;
         }
         case 'N': layout.grid = GridType::kNone; break;
@@ -187,9 +183,8 @@ void chooseGrid(pc::Machine& machine, SharedState& state, GraphFrame& frame,
 }
 
 void chooseFrameType(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                     const AnswerSource& answers, GraphKind kind) {
-    const std::string answer = answers.key(kFrameQuestion);
-    if (isEsc(answer)) return;
+                     ProgramInput& input, GraphKind kind) {
+    const std::string answer = input.key(kFrameQuestion);
     FrameType& type = frame.layout.frame;
     switch (first(answer)) {
         case 'S': type = FrameType::kShadow; break;

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
-#include "graph/colour/answer_source.h"
 #include "graph/frame/graph_area.h"
+#include "shared/input/program_input.h"
 
 // The commands on the frame and its scales: Alter F, Alter C, Graph G and F
-// (frame_commands.cpp), Alter S (scale_commands.cpp).  Their questions are answered
-// through an `AnswerSource`, so the program's macro-aware readers answer them.
+// (frame_commands.cpp), Alter S (scale_commands.cpp).  Their questions are asked through
+// the program's `ProgramInput`, so macros play and record them and Esc abandons the command.
 namespace kv {
 
 // Alter F: moves the frame's top, bottom, left or right edge, shows where they are, or
@@ -17,21 +16,20 @@ namespace kv {
 // clamped (left, right); an edge that would meet or cross the opposite one is refused with
 // the error beep and the layout stays as it was.  Every change leaves the area to be set up
 // again by the next graph.
-void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                const AnswerSource& answers);
+void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame, ProgramInput& input);
 
 // "[Line Pattern] 0 1 2 3 4": the line-style mask of a digit, from dashes to solid (4 and
-// above).  Nothing when the question is abandoned with Esc.
-std::optional<std::uint16_t> askLinePattern(const AnswerSource& answers);
+// above).
+std::uint16_t askLinePattern(ProgramInput& input);
 std::uint16_t linePatternOf(int digit);
 
 // Graph G: dots, lines in a pattern, or no grid; the graph starts anew with the new grid.
-void chooseGrid(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                const AnswerSource& answers, GraphKind kind);
+void chooseGrid(pc::Machine& machine, SharedState& state, GraphFrame& frame, ProgramInput& input,
+                GraphKind kind);
 
 // Graph F: the frame's shape; the graph starts anew with the frame redrawn.
 void chooseFrameType(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                     const AnswerSource& answers, GraphKind kind);
+                     ProgramInput& input, GraphKind kind);
 
 // What Alter S needs to know of the graph.
 struct ScaleRequest {
@@ -52,11 +50,11 @@ enum class ScaleOutcome {
 // of 0 or below, and a log scale for data with no positive value, are refused with the error
 // beep.  Every change leaves the area to be set up again by the next graph.
 ScaleOutcome alterScale(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                        const AnswerSource& answers, const ScaleRequest& request);
+                        ProgramInput& input, const ScaleRequest& request);
 
 // Alter C: the colour dialogue with the frame's inside colour handed through setting number
 // 57; when the frame colour changed, the frame, its inside and the grid are drawn again in it.
 void alterColourCommand(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                        const AnswerSource& answers, GraphKind kind);
+                        ProgramInput& input, GraphKind kind);
 
 }  // namespace kv

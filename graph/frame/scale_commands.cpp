@@ -23,15 +23,15 @@ char first(const std::string& answer) { return answer.empty() ? '\0' : answer.fr
 struct AxisQuestion {
     pc::Machine& machine;
     GraphFrame& frame;
-    const AnswerSource& answers;
+    ProgramInput& input;
     AxisSettings& settings;
     std::span<const Single> values;
     char axis;  // 'X' or 'Y'
 
     // A number the scale, kept in single precision, cannot hold is refused with the beep.
     std::optional<double> askNumber(const std::string& prompt) const {
-        showPrompt(machine, prompt);
-        const std::optional<double> number = exactNumber(answers.line());
+        showPromptLine(machine, prompt);
+        const std::optional<double> number = exactNumber(input.line());
         if (number && std::fabs(*number) > std::numeric_limits<Single>::max()) {
             sound(machine, tones::kErrorBeep);
             return std::nullopt;
@@ -108,29 +108,25 @@ struct AxisQuestion {
 }  // namespace
 
 ScaleOutcome alterScale(pc::Machine& machine, SharedState& state, GraphFrame& frame,
-                        const AnswerSource& answers, const ScaleRequest& request) {
+                        ProgramInput& input, const ScaleRequest& request) {
     bool alterX = false;
     if (request.xScaleOffered) {
-        const std::string axis = answers.key(kWhichAxis);
-        if (isEsc(axis)) return ScaleOutcome::kDone;
+        const std::string axis = input.key(kWhichAxis);
         alterX = first(axis) == 'X';
     }
     if (alterX) {
-        const std::string letter = answers.key(kXScale);
-        if (isEsc(letter)) return ScaleOutcome::kDone;
-        AxisQuestion{machine, frame, answers, frame.xSettings, request.xValues, 'X'}.act(
+        const std::string letter = input.key(kXScale);
+        AxisQuestion{machine, frame, input, frame.xSettings, request.xValues, 'X'}.act(
             first(letter));
         return ScaleOutcome::kDone;
     }
 
-    std::string letter = answers.key(questionOf(state.promptTexts[kYScalePrompt]));
-    if (isEsc(letter)) return ScaleOutcome::kDone;
+    std::string letter = input.key(questionOf(state.promptTexts[kYScalePrompt]));
     if (first(letter) == 'X') return ScaleOutcome::kChooseXMemory;
     if (first(letter) != 'E' && first(letter) != 'G') {
-        letter = answers.key(questionOf(state.promptTexts[kYLimitsPrompt]));
-        if (isEsc(letter)) return ScaleOutcome::kDone;
+        letter = input.key(questionOf(state.promptTexts[kYLimitsPrompt]));
     }
-    AxisQuestion{machine, frame, answers, frame.ySettings, request.yValues, 'Y'}.act(first(letter));
+    AxisQuestion{machine, frame, input, frame.ySettings, request.yValues, 'Y'}.act(first(letter));
     return ScaleOutcome::kDone;
 }
 

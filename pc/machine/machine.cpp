@@ -11,6 +11,17 @@ std::filesystem::path printerSinkOf(const MachineConfig& config) {
 // Extended keys have code 0, so they are never printable.
 bool isPrintable(const Key& key) { return key.code >= 32; }
 
+bool isArrow(const Key& key) {
+    if (!key.isExtended()) return false;
+    switch (key.scan) {
+        case scan::kUp:
+        case scan::kDown:
+        case scan::kLeft:
+        case scan::kRight: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 Machine::Machine(const MachineConfig& config, FrontEnd& frontEnd)
@@ -38,32 +49,23 @@ Key Machine::readKey() {
     }
 }
 
-std::string Machine::readLine(std::size_t maxLength, const std::function<Key(Key)>& asTyped) {
-    return *readLineUntil(maxLength, false, asTyped);
-}
-
-std::optional<std::string> Machine::readLineOrEsc(std::size_t maxLength,
-                                                  const std::function<Key(Key)>& asTyped) {
-    return readLineUntil(maxLength, true, asTyped);
-}
-
-std::optional<std::string> Machine::readLineUntil(std::size_t maxLength, bool escLeaves,
-                                                  const std::function<Key(Key)>& asTyped) {
-    std::string line;
+EditedLine Machine::editLine(const LineEdit& edit) {
+    std::string line = edit.typed;
     // A character printed into the last column leaves the cursor on it until the next one
     // wraps, so the last echoed character is either under the cursor or just before it.
     bool lastUnderCursor = false;
     for (;;) {
-        const Key key = asTyped ? asTyped(readKey()) : readKey();
-        if (key.code == kEnter) return line;
-        if (key.code == kEsc && escLeaves) return std::nullopt;
+        const Key key = edit.asTyped ? edit.asTyped(readKey()) : readKey();
+        if (key.code == kEnter) return {line, EditedLine::End::kEnter};
+        if (edit.arrowEnds && isArrow(key)) return {line, EditedLine::End::kArrow};
+        if (edit.escEnds && key.code == kEsc) return {line, EditedLine::End::kEsc};
         if (key.code == kBackspace) {
             if (!line.empty()) {
                 line.pop_back();
                 eraseLastEcho(lastUnderCursor);
                 lastUnderCursor = false;
             }
-        } else if (isPrintable(key) && line.size() < maxLength) {
+        } else if (isPrintable(key) && line.size() < edit.maxLength) {
             line.push_back(static_cast<char>(key.code));
             const int row = text.cursorRow();
             const int column = text.cursorColumn();

@@ -24,6 +24,23 @@ struct MachineConfig {
     std::filesystem::path printerSink;  // empty: directory / "LPT1.PRN"
 };
 
+// What the line editor starts from.
+struct LineEdit {
+    std::string typed;  // shown already, before the cursor; the line goes on from it
+    std::size_t maxLength = 254;
+    bool arrowEnds = false;  // an arrow key ends the line (a name prompt's file selector)
+    bool escEnds = false;    // Esc ends the line: the user leaves the question
+    // Turns each key into the one the line takes (a question that accepts Alt+letter as the
+    // letter); empty: every key as it is.
+    std::function<Key(Key)> asTyped;
+};
+
+struct EditedLine {
+    enum class End { kEnter, kArrow, kEsc };
+    std::string text;
+    End end = End::kEnter;
+};
+
 // The whole emulated PC as the programs see it.  Devices are reached directly; the calls
 // here are the ones that wait, and so give the front end its turn.
 class Machine {
@@ -47,24 +64,23 @@ public:
     std::optional<Key> pollBreakKey();
     // Waits for a key, idling while there is none.
     Key readKey();
-    // Reads a line at the cursor with echo in the text colour: printable keys are shown and
-    // kept (up to `maxLength`), Backspace takes the last one back, Enter ends.  Other keys
-    // are ignored.  The cursor is left after the text.  `asTyped`, when given, turns each key
-    // into the one the line takes (a question that accepts Alt+letter as the letter).
-    std::string readLine(std::size_t maxLength = 254,
-                         const std::function<Key(Key)>& asTyped = nullptr);
-    // The same, except that Esc leaves the line: nothing comes back.
-    std::optional<std::string> readLineOrEsc(std::size_t maxLength = 254,
-                                             const std::function<Key(Key)>& asTyped = nullptr);
+    // The line editor: reads a line at the cursor with echo in the text colour, going on
+    // from `edit.typed` (already shown before the cursor).  Printable keys are shown and kept
+    // (up to `edit.maxLength`), Backspace takes the last one back, Enter ends; an arrow key
+    // and Esc end it too where `edit` lets them.  Other keys are ignored.  The cursor is left
+    // after the text.
+    EditedLine editLine(const LineEdit& edit);
+    // A line with nothing typed before it, ended by Enter.
+    std::string readLine(std::size_t maxLength = 254) {
+        return editLine({"", maxLength, false, false, {}}).text;
+    }
 
     void tone(double frequency, double ticks);
     void wait(double seconds);
     ClockReading now() const { return frontEnd_.now(); }
 
 private:
-    std::optional<std::string> readLineUntil(std::size_t maxLength, bool escLeaves,
-                                             const std::function<Key(Key)>& asTyped);
-    // Blanks the cell of the last character readLine echoed (under the cursor, or the one
+    // Blanks the cell of the last character editLine echoed (under the cursor, or the one
     // before it) and moves the cursor there.
     void eraseLastEcho(bool underCursor);
 

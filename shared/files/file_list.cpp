@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "shared/files/file_kind_letter.h"
 #include "shared/files/listing_screen.h"
 
 namespace kv {
@@ -74,14 +75,15 @@ void printAt(pc::TextScreen& text, int row, std::string_view shown) {
 }
 
 // Shows the frame with the question and reads the answer; nothing when the user leaves.
-std::optional<Choice> askKind(pc::Machine& machine, std::string_view drive, const KeySource& keys) {
+std::optional<Choice> askKind(ProgramInput& input, std::string_view drive) {
+    pc::Machine& machine = input.machine();
     pc::TextScreen& text = machine.text;
     drawFrame(text);
     printAt(text, 3, "Files on Drive " + std::string(drive));
     printAt(text, 5, "(*=All B=Block D=Data G=Graphplotter M=Macro P=Picture T=Text )");
     printAt(text, 7, "Enter file type [*]:");
     const bool ega = machine.display.mode() == pc::ScreenMode::kEga640;
-    const KindAnswer answer = readKindLetter(machine, keys);
+    const KindAnswer answer = readKindLetter(input);
     switch (answer.kind) {
         case KindAnswer::Kind::kLeft: return std::nullopt;
         case KindAnswer::Kind::kAll: return Choice{true, {}};
@@ -108,41 +110,42 @@ void printFiles(pc::Machine& machine, std::string_view drive, std::string_view p
 
 // Prints a pause in yellow and waits for a key, which it returns.
 pc::Key pause(pc::Machine& machine, const ListingScreen& screen, std::string_view prompt,
-              const KeySource& keys) {
+              ProgramInput& input) {
     const int colour = machine.text.colour();
     machine.text.setColour(screen.yellow());
     machine.text.print(prompt);
     machine.text.setColour(colour);
-    const pc::Key key = nextKey(machine, keys);
+    const pc::Key key = input.dialogueKey();
     machine.text.newLine();
     return key;
 }
 
 void listAllKinds(pc::Machine& machine, const ListingScreen& screen, std::string_view drive,
-                  const KeySource& keys) {
+                  ProgramInput& input) {
     printLine(machine.text, "Drive " + std::string(drive));
     for (const FileKind& kind : kAllKinds) {
         printLine(machine.text, kind.heading);
         printFiles(machine, drive, kind.pattern);
         const pc::Key key =
-            pause(machine, screen, " Press any key to continue or Esc to exit:", keys);
+            pause(machine, screen, " Press any key to continue or Esc to exit:", input);
         if (key.code == pc::kEsc) return;
     }
 }
 
 }  // namespace
 
-void listFilesByType(pc::Machine& machine, std::string_view drive, const KeySource& keys) {
+void listFilesByType(ProgramInput& input, std::string_view drive) {
+    pc::Machine& machine = input.machine();
     const ListingScreen screen(machine);
-    const std::optional<Choice> choice = askKind(machine, drive, keys);
+    const std::optional<Choice> choice = askKind(input, drive);
     if (!choice) return;
     machine.text.clear();
     if (choice->all) {
-        listAllKinds(machine, screen, drive, keys);
+        listAllKinds(machine, screen, drive, input);
         return;
     }
     printFiles(machine, drive, choice->pattern);
-    pause(machine, screen, " Press SPACEBAR to exit:", keys);
+    pause(machine, screen, " Press SPACEBAR to exit:", input);
 }
 
 }  // namespace kv

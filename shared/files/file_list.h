@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "pc/machine/machine.h"
-#include "shared/files/dialogue_keys.h"
+#include "shared/input/program_input.h"
 
 namespace kv {
 
@@ -11,6 +10,6 @@ namespace kv {
 // its letter or all kinds in turn.  `drive` is put before every pattern ("B:", "C:\DATA\").
 // It asks in a double-line frame; Esc there, or at any pause of the listing of all kinds,
 // ends it.  The screen is left showing the listing, in the mode the caller had.
-void listFilesByType(pc::Machine& machine, std::string_view drive, const KeySource& keys = {});
+void listFilesByType(ProgramInput& input, std::string_view drive);
 
 }  // namespace kv

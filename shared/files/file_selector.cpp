@@ -5,6 +5,7 @@
 
 #include "pc/core/dos_error.h"
 #include "pc/raster/image.h"
+#include "shared/files/file_kind_letter.h"
 #include "shared/files/listing_screen.h"
 #include "shared/files/listing_window.h"
 #include "shared/files/selector_bar_moves.h"
@@ -35,12 +36,13 @@ FileSelection left(const FileSelectorRequest& request) {
 
 // Asks on the caller's prompt line for the last letter of a ".KV?" extension; "*" or Enter
 // takes them all.  Nothing when the user leaves with Esc.
-std::optional<std::string> askExtension(pc::Machine& machine, const KeySource& keys) {
+std::optional<std::string> askExtension(ProgramInput& input) {
+    pc::Machine& machine = input.machine();
     const int promptRows = machine.text.columns() < 80 ? 2 : 1;
     for (int row = 1; row <= promptRows; ++row) showRow(machine.text, row, "");
     machine.text.locate(1, 1);
     machine.text.print("Enter last letter of filename extension [*]:");
-    const KindAnswer answer = readKindLetter(machine, keys);
+    const KindAnswer answer = readKindLetter(input);
     switch (answer.kind) {
         case KindAnswer::Kind::kLeft: return std::nullopt;
         case KindAnswer::Kind::kAll: return "KV?";
@@ -108,7 +110,7 @@ std::string chosenName(const pc::DosFileSystem& files, const std::string& drive,
 // Moves the bar until Enter takes a name or Esc leaves, the window following it.  Without
 // names only Esc ends it.
 FileSelection pick(pc::Machine& machine, const FileSelectorRequest& request, const Listing& listing,
-                   const KeySource& keys) {
+                   ProgramInput& input) {
     const int nameLines = static_cast<int>(listing.lines.size()) - 1;
     ListingWindow window(nameLines, kLastListingRow);
     showWindow(machine.text, listing, window);
@@ -122,7 +124,7 @@ FileSelection pick(pc::Machine& machine, const FileSelectorRequest& request, con
     std::size_t at = 0;
     if (!shown.empty()) toggleBarOn(at);
     for (;;) {
-        const pc::Key key = nextKey(machine, keys);
+        const pc::Key key = input.dialogueKey();
         if (key.code == pc::kEsc) {
             if (!shown.empty()) toggleBarOn(at);
             return left(request);
@@ -145,21 +147,21 @@ FileSelection pick(pc::Machine& machine, const FileSelectorRequest& request, con
 
 }  // namespace
 
-FileSelection selectFile(pc::Machine& machine, const FileSelectorRequest& request,
-                         const KeySource& keys) {
+FileSelection selectFile(ProgramInput& input, const FileSelectorRequest& request) {
+    pc::Machine& machine = input.machine();
     if (const std::optional<int> memory = memoryNamed(request.typed)) {
         return {FileSelection::Kind::kMemory, std::to_string(*memory)};
     }
     std::string extension = request.extension;
     if (extension == kAnyKind) {
-        const std::optional<std::string> asked = askExtension(machine, keys);
+        const std::optional<std::string> asked = askExtension(input);
         if (!asked) return left(request);
         extension = *asked;
     }
     const ListingScreen screen(machine);
     const Listing listing = listingOf(machine.files, request.drive + "*." + extension);
     showRow(machine.text, kHelpRow, kHelpText);
-    return pick(machine, request, listing, keys);
+    return pick(machine, request, listing, input);
 }
 
 }  // namespace kv

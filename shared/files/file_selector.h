@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "pc/machine/machine.h"
-#include "shared/files/dialogue_keys.h"
+#include "shared/input/program_input.h"
 
 namespace kv {
 
@@ -38,7 +38,6 @@ struct FileSelection {
 // A chosen name is the one shown in the listing when that names the same host file, else the
 // host file's own spelling, so names differing only by case, and names outside the DOS rules
 // with blanks or any other character in them, come back as the very file picked.
-FileSelection selectFile(pc::Machine& machine, const FileSelectorRequest& request,
-                         const KeySource& keys = {});
+FileSelection selectFile(ProgramInput& input, const FileSelectorRequest& request);
 
 }  // namespace kv

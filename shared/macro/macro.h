@@ -1,15 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "pc/input/key.h"
 #include "pc/machine/machine.h"
-#include "shared/files/dialogue_keys.h"
-#include "shared/menu/menu_line.h"
+#include "shared/input/program_input.h"
 #include "shared/shared_state.h"
 
 namespace kv {
@@ -17,27 +14,44 @@ namespace kv {
 // Keystroke macros.  Everything a macro is lives in the shared state block (the text, the
 // read position, the playing flag, and setting numbers 21, 22 and 45), so a macro keeps
 // playing when one program of the suite starts another.  See README.md for the text format.
+// A program's input (shared/input) plays and records through the functions here.
 
 bool macroPlays(const SharedState& state);
 bool macroRecording(const SharedState& state);
 
-// --- The two hooks of the graphing program's input ----------------------------------------
+// --- Playing --------------------------------------------------------------------------------
 
-// Read key: while a macro plays, its next key; otherwise `ask` puts the question to the user,
-// and while recording the answer is appended to the macro.  Enter is "\r", an answer written
-// between ";" marks comes whole, "=" and its function letter come as two keys, as the
-// function keys type them.  Nothing means the macro has ended or the user stopped it: the
-// command is abandoned.  Esc from the user switches recording off without saving (the
-// caller abandons the command as for every Esc).
-std::optional<std::string> macroAwareKey(pc::Machine& machine, SharedState& state,
-                                         const std::function<std::string()>& ask);
+// One item of a playing macro.
+struct MacroItem {
+    enum class Kind {
+        kKey,     // `text` is one key: a character, upper-cased, or 0 and a scan code
+        kEnter,   // "0" or "~"
+        kAnswer,  // a whole answer: written between ";" marks, or typed at a "}" prompt
+    };
+    Kind kind = Kind::kKey;
+    std::string text;
+};
 
-// Read line: while a macro plays, its next item (an answer, or one key; Enter is the empty
-// answer); otherwise `read` reads the line, appended to a recording as ";" line ";" CR LF.
-// Nothing means the macro has ended or the user stopped it, or that `read` gave nothing: the
-// user left the line with Esc, which drops a recording as Esc at a key does.
-std::optional<std::string> macroAwareLine(pc::Machine& machine, SharedState& state,
-                                          const std::function<std::optional<std::string>()>& read);
+// The next item of the playing macro, from `macroPosition` on.  Blanks and line breaks are
+// passed over; with the step display on, every character read is shown on row 2 for half a
+// second.  A "}" asks the user for the answer, with the next item as the prompt.  After the
+// item the keyboard is looked at without waiting: Esc stops the macro, a blank pauses it.
+// Nothing when the macro has ended (the end of its text, code 26, an answer whose closing
+// ";" is missing) or the user stopped it; playing is then off.
+std::optional<MacroItem> nextMacroItem(pc::Machine& machine, SharedState& state);
+
+// The item as an answer, where Enter is `enter`.
+std::string answerOf(const MacroItem& item, std::string_view enter);
+
+// Blanks the start of row 2, where the step display shows each character read.
+void clearStepRow(pc::Machine& machine);
+
+// The macro has ended, or Esc stopped it: playing stops and the text is emptied.
+void endMacro(SharedState& state);
+
+// Playing is switched off and the information level comes back to the one kept when the
+// macro started.  Nothing happens when no macro plays.
+void stopPlaying(SharedState& state);
 
 // An error was reported: a playing macro ends there, as at the end of its text, so that it
 // cannot go on with commands that count on what failed (saving a file that did not load).
@@ -54,65 +68,19 @@ void recordLine(SharedState& state, std::string_view line);
 // Esc while recording: the recording stops and is dropped, no file is written.
 void dropRecording(SharedState& state);
 
-// --- The input of the dialogues that read keys themselves -----------------------------------
-
-// The macro-aware input that the colour dialogue, the titles, the memory editor and the file
-// selector share.  The same rules as the hooks above, except that the end of the macro gives
-// Enter and a beep instead of abandoning the dialogue, and that Esc is an ordinary key that
-// is recorded.  An answer written between ";" marks is typed key by key.
-class MacroInput {
-public:
-    MacroInput(pc::Machine& machine, SharedState& state);
-
-    pc::Key key();
-    // `read` reads the line from the keyboard when no macro plays.
-    std::string line(const std::function<std::string()>& read);
-    // key() for the file dialogues; this object must outlive the source.
-    KeySource keys() {
-        return [this] { return key(); };
-    }
-
-private:
-    pc::Key macroEnded();
-
-    pc::Machine& machine_;
-    SharedState& state_;
-    std::deque<pc::Key> pending_;  // the rest of an answer being typed
-};
-
 // --- The macro keys of the main prompt, and running a macro -----------------------------
-
-// What the macro commands need of the program around them.
-struct MacroDialogue {
-    // The program's read key and read line (built on macroAwareKey and macroAwareLine).  Each
-    // gives nothing when the command is abandoned (Esc, or the macro ended).
-    std::function<std::optional<std::string>(const MenuQuestion&)> key;
-    std::function<std::optional<std::string>()> line;
-    // Blanks the prompt line and shows `text` from row 1, column 1, the cursor after it.
-    std::function<void(std::string_view text)> showPrompt;
-    // Blanks the status row (the function-key line off) and shows `text` there.
-    std::function<void(std::string_view text)> showStatus;
-    // Shows `prompt` and reads a macro file name, through read line, with the file selector
-    // over the ".KVM" files behind the arrow keys.  Nothing when the user left it with Esc.
-    std::function<std::optional<std::string>(std::string_view prompt)> fileName;
-    // Puts back the graph the command loop kept before the command, after the full-screen
-    // view of the recording.
-    std::function<void()> restoreScreen;
-    // Forgets the graph engine's state, as a step back replays from an earlier mark.
-    std::function<void()> resetGraph;
-    // The file-not-found report for a macro file that could not be read.
-    std::function<void(std::string_view file)> reportNotFound;
-};
 
 // Runs the command of a macro key of the main prompt: R (record on or off), T (time delay,
 // or the step display on or off), J (jump), "}" (prompt), "!" (comment), "*" (pause) and
-// control-R (show the recording).  Returns false, doing nothing, for any other key.
-bool runMacroKey(pc::Machine& machine, SharedState& state, const MacroDialogue& dialogue, char key);
+// control-R (show the recording).  Returns false, doing nothing, for any other key.  The
+// questions are the program's input; an abandoned answer abandons the command once the
+// library has tidied up.  `stepBack` forgets what the program drew since the mark a "-" at
+// a pause steps back to.
+bool runMacroKey(ProgramInput& input, char key, const std::function<void()>& stepBack = {});
 
 // Runs a macro from its beginning: the one named (the start-up's), or else, when a macro
 // plays, the one its next answer names (the playing one is abandoned), or else the one the
 // user chooses (File M).  A name may carry a drive; without one it is on `dataDrive`.
-void runMacro(pc::Machine& machine, SharedState& state, const MacroDialogue& dialogue,
-              std::optional<std::string> name = std::nullopt);
+void runMacro(ProgramInput& input, std::optional<std::string> name = std::nullopt);
 
 }  // namespace kv

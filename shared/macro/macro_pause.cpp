@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "shared/macro/macro.h"
-#include "shared/macro/macro_playback.h"
 #include "shared/program/tones.h"
 
 namespace kv {

@@ -31,10 +31,10 @@ bool missing(const pc::DosFileSystem& files, const std::string& file) {
     }
 }
 
-void reportMissing(pc::Machine& machine, const std::string& file, const KeySource& keys) {
+void reportMissing(pc::Machine& machine, const std::string& file) {
     const PictureCopy picture(machine.display);
     showRow(machine.text, kPromptRow, file + " not found. Press <Ent>");
-    nextKey(machine, keys);
+    machine.readKey();
     picture.restore(machine.display);
 }
 
@@ -47,11 +47,10 @@ PictureType graphPictureType(const pc::Display& display) {
     return display.mode() == pc::ScreenMode::kEga640 ? PictureType::kEgaColour : PictureType::kCga;
 }
 
-std::optional<PictureName> askGraphPictureName(pc::Machine& machine, SharedState& state,
-                                               PictureType type, const std::string& heading,
-                                               const PictureCommandHooks& hooks) {
+PictureName askGraphPictureName(ProgramInput& input, PictureType type, const std::string& heading) {
+    SharedState& state = input.state();
     const PictureNamePrompt prompt{heading, std::string(extensionOf(type)), state.dataDrive};
-    return askPictureName(machine, prompt, state.pictureFileName, hooks.readName, hooks.keys);
+    return askPictureName(input, prompt, state.pictureFileName);
 }
 
 }  // namespace
@@ -66,18 +65,17 @@ void savePicture(pc::Machine& machine, const SharedState& state, PictureType typ
 }
 
 bool loadPicture(pc::Machine& machine, const SharedState& state, PictureType type,
-                 const PictureName& name, const PictureCommandHooks& hooks) {
+                 const PictureName& name, const ResolutionChange& changeResolution) {
     if (type != PictureType::kCga) {
         loadOrSaveEgaPicture(machine, egaRequest(state, type, PictureDirection::kLoad, name));
         return true;
     }
     if (missing(machine.files, name.file)) {
-        reportMissing(machine, name.file, hooks.keys);
+        reportMissing(machine, name.file);
         return false;
     }
-    if (hooks.changeResolution &&
-        wantsOtherResolution(machine.display.mode(), name.resolutionLetter)) {
-        hooks.changeResolution();
+    if (changeResolution && wantsOtherResolution(machine.display.mode(), name.resolutionLetter)) {
+        changeResolution();
     }
     showText(machine.text, kPromptRow, 1, " Loading " + name.file);
     sound(machine, tones::kAcknowledge);
@@ -85,18 +83,16 @@ bool loadPicture(pc::Machine& machine, const SharedState& state, PictureType typ
     return true;
 }
 
-void saveScreenPicture(pc::Machine& machine, SharedState& state, const PictureCommandHooks& hooks) {
-    const PictureType type = graphPictureType(machine.display);
-    const std::optional<PictureName> name =
-        askGraphPictureName(machine, state, type, "[SScr] [Save]", hooks);
-    if (name) savePicture(machine, state, type, *name);
+void saveScreenPicture(ProgramInput& input) {
+    const PictureType type = graphPictureType(input.machine().display);
+    const PictureName name = askGraphPictureName(input, type, "[SScr] [Save]");
+    savePicture(input.machine(), input.state(), type, name);
 }
 
-void loadScreenPicture(pc::Machine& machine, SharedState& state, const PictureCommandHooks& hooks) {
-    const PictureType type = graphPictureType(machine.display);
-    const std::optional<PictureName> name =
-        askGraphPictureName(machine, state, type, "[LScr] [Load]", hooks);
-    if (name) loadPicture(machine, state, type, *name, hooks);
+void loadScreenPicture(ProgramInput& input, const ResolutionChange& changeResolution) {
+    const PictureType type = graphPictureType(input.machine().display);
+    const PictureName name = askGraphPictureName(input, type, "[LScr] [Load]");
+    loadPicture(input.machine(), input.state(), type, name, changeResolution);
 }
 
 }  // namespace kv

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "pc/machine/machine.h"
-#include "shared/files/dialogue_keys.h"
+#include "shared/input/program_input.h"
 
 namespace kv {
 
@@ -34,23 +32,6 @@ struct PictureName {
 PictureName resolvePictureName(std::string_view typed, std::string_view defaultName,
                                std::string_view path, std::string_view extension);
 
-// One answer at the name prompt: the text typed, and whether the user ended it with an arrow
-// key to pick the file from a listing instead, or left the prompt with Esc.
-struct NameLine {
-    std::string text;
-    bool selectorWanted = false;
-    bool left = false;
-};
-
-// Reads the answer at the cursor, going on from the text `typed` (already shown there).  A
-// program passes its own reader, so that a playing macro can answer the prompt.
-using NameLineReader = std::function<NameLine(const std::string& typed)>;
-
-// The keyboard's reader: printable keys are echoed and kept (up to 64 characters),
-// Backspace takes the last one back, Enter ends, an arrow key ends asking for the listing,
-// Esc leaves.  Other keys are ignored.
-NameLine readNameLine(pc::Machine& machine, const std::string& typed, const KeySource& keys = {});
-
 struct PictureNamePrompt {
     std::string heading;    // row 1, such as "[Load]", or a command title and "[Load]"
     std::string extension;  // added to the name and listed by the selector: "KVP", "GER", "KVB"
@@ -63,12 +44,10 @@ struct PictureNamePrompt {
 // selector over the prompt's extension and path: a file picked there is the answer; Esc comes
 // back to the prompt with the text typed.  The picture the prompt and the listing drew over
 // is put back before the call returns, so what is saved is the picture the user saw.
-// `defaultName` is updated as resolvePictureName says.  An empty reader reads the keyboard
-// (readNameLine); the selector takes its keys from `keys`.  Nothing when the user left the
-// prompt with Esc.
-std::optional<PictureName> askPictureName(pc::Machine& machine, const PictureNamePrompt& prompt,
-                                          std::string& defaultName,
-                                          const NameLineReader& readLine = {},
-                                          const KeySource& keys = {});
+// `defaultName` is updated as resolvePictureName says.  The name is read as every file name
+// is (ProgramInput::fileName), so a playing macro answers it and a recording keeps it; Esc at
+// the prompt abandons the command, the picture put back first.
+PictureName askPictureName(ProgramInput& input, const PictureNamePrompt& prompt,
+                           std::string& defaultName);
 
 }  // namespace kv

@@ -1,5 +1,3 @@
-#include "pc/input/key.h"
-#include "shared/files/file_selector.h"
 #include "shared/files/listing_screen.h"
 #include "shared/pictures/picture_copy.h"
 #include "shared/pictures/picture_name.h"
@@ -8,24 +6,12 @@ namespace kv {
 
 namespace {
 
-constexpr std::size_t kMaxNameLength = 64;
 constexpr int kHeadingRow = 1;
 constexpr int kNameRow = 2;
 constexpr std::string_view kSelectorHint = "Press arrow key to display all files.";
 
-bool isArrow(const pc::Key& key) {
-    if (!key.isExtended()) return false;
-    switch (key.scan) {
-        case pc::scan::kUp:
-        case pc::scan::kDown:
-        case pc::scan::kLeft:
-        case pc::scan::kRight: return true;
-        default: return false;
-    }
-}
-
-// The answer is echoed cell by cell from the cursor, which always stands on the cell for the
-// next character: at the end of a row it moves to the start of the next one.
+// The name row is written cell by cell from the cursor, which always stands on the cell for
+// the next character: at the end of a row it moves to the start of the next one.
 void echo(pc::TextScreen& text, std::string_view shown) {
     for (const char c : shown) {
         const int row = text.cursorRow();
@@ -37,18 +23,6 @@ void echo(pc::TextScreen& text, std::string_view shown) {
             text.locate(row + 1, 1);
         }
     }
-}
-
-void takeBackOne(pc::TextScreen& text) {
-    int row = text.cursorRow();
-    int column = text.cursorColumn() - 1;
-    if (column < 1) {
-        if (row == 1) return;
-        --row;
-        column = text.columns();
-    }
-    text.putChar(row, column, ' ', text.colour());
-    text.locate(row, column);
 }
 
 void showPrompt(pc::TextScreen& text, const PictureNamePrompt& prompt,
@@ -64,46 +38,20 @@ void showPrompt(pc::TextScreen& text, const PictureNamePrompt& prompt,
 
 }  // namespace
 
-NameLine readNameLine(pc::Machine& machine, const std::string& typed, const KeySource& keys) {
-    std::string line = typed;
-    for (;;) {
-        const pc::Key key = nextKey(machine, keys);
-        if (key.code == pc::kEnter) return {line, false};
-        if (isArrow(key)) return {line, true};
-        if (key.code == pc::kEsc) return {line, false, true};
-        if (key.code == pc::kBackspace) {
-            if (!line.empty()) {
-                line.pop_back();
-                takeBackOne(machine.text);
-            }
-        } else if (key.code >= ' ' && line.size() < kMaxNameLength) {
-            line.push_back(static_cast<char>(key.code));
-            echo(machine.text, line.substr(line.size() - 1));
-        }
-    }
-}
-
-std::optional<PictureName> askPictureName(pc::Machine& machine, const PictureNamePrompt& prompt,
-                                          std::string& defaultName, const NameLineReader& readLine,
-                                          const KeySource& keys) {
+PictureName askPictureName(ProgramInput& input, const PictureNamePrompt& prompt,
+                           std::string& defaultName) {
+    pc::Machine& machine = input.machine();
     const PictureCopy picture(machine.display);
-    std::string typed;
-    for (;;) {
+    FileNamePrompt namePrompt{prompt.heading, prompt.extension, prompt.path, false, false, {}};
+    namePrompt.show = [&](const std::string& typed) {
         showPrompt(machine.text, prompt, defaultName, typed);
-        const NameLine line = readLine ? readLine(typed) : readNameLine(machine, typed, keys);
-        if (line.left) {
-            picture.restore(machine.display);
-            return std::nullopt;
-        }
-        typed = line.text;
-        if (!line.selectorWanted) break;
-        const FileSelection selection =
-            selectFile(machine, {typed, prompt.extension, prompt.path}, keys);
+    };
+    std::string typed;
+    try {
+        typed = input.fileName(namePrompt);
+    } catch (const CommandAbandoned&) {
         picture.restore(machine.display);
-        if (selection.kind == FileSelection::Kind::kFile) {
-            typed = selection.field;
-            break;
-        }
+        throw;
     }
     picture.restore(machine.display);
     PictureName name = resolvePictureName(typed, defaultName, prompt.path, prompt.extension);

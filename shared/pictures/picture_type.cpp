@@ -22,12 +22,9 @@ std::string_view extensionOf(PictureType type) {
     return "KVP";
 }
 
-std::optional<PictureType> choosePictureType(const pc::Display& display,
-                                             const QuestionReader& ask) {
-    if (display.mode() != pc::ScreenMode::kEga640) return PictureType::kCga;
-    const std::string answer = ask(kTypeQuestion);
-    if (answer == std::string(1, static_cast<char>(pc::kEsc))) return std::nullopt;
-    return answer == "C" ? PictureType::kEgaColour : PictureType::kEgaMonochrome;
+PictureType choosePictureType(ProgramInput& input) {
+    if (input.machine().display.mode() != pc::ScreenMode::kEga640) return PictureType::kCga;
+    return input.key(kTypeQuestion) == "C" ? PictureType::kEgaColour : PictureType::kEgaMonochrome;
 }
 
 }  // namespace kv

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "pc/display/display.h"
-#include "shared/menu/menu_line.h"
+#include "shared/input/program_input.h"
 
 namespace kv {
 
@@ -18,13 +14,9 @@ enum class PictureType { kCga, kEgaMonochrome, kEgaColour };
 // the colour set (its red plane stands for the set).
 std::string_view extensionOf(PictureType type);
 
-// A program's own way of asking a menu-line question (its read key): the answer's key,
-// upper-cased, Esc as "\x1b".
-using QuestionReader = std::function<std::string(const MenuQuestion&)>;
-
 // The drawing program's choice before each picture load or save.  A CGA screen needs no
 // question.  On EGA "[EGA] Monochrome or Colour picture:" asks: C is the colour picture, any
-// other answer monochrome, and Esc gives nothing (the command is abandoned).
-std::optional<PictureType> choosePictureType(const pc::Display& display, const QuestionReader& ask);
+// other answer monochrome, and Esc abandons the command as at every question.
+PictureType choosePictureType(ProgramInput& input);
 
 }  // namespace kv

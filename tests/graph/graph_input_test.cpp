@@ -1,8 +1,6 @@
-// The input primitives of the graphing program: macro hooks, the file-name prompt with its
+// The graphing program's input: macros playing and recording, the file-name prompt with its
 // file selector, the default-drive dialogue and the file-not-found report.
 #include <gtest/gtest.h>
-
-#include <deque>
 
 #include "graph/data_drive.h"
 #include "graph/error_report.h"
@@ -17,69 +15,30 @@ namespace {
 using test::StartedGraph;
 using Sounded = test::FakeFrontEnd::Sounded;
 
-// A macro as the input primitives meet it: it plays its answers first (an empty optional
-// ends it), then lets the user answer, and keeps every answer it was asked for.
-class ScriptedMacro : public MacroHooks {
-public:
-    std::deque<std::optional<std::string>> keys;
-    std::deque<std::optional<std::string>> lines;
-    std::vector<std::string> keysSeen;
-    std::vector<std::string> linesSeen;
-    // Called with the number of the key about to be answered, counted from 0.
-    std::function<void(std::size_t)> beforeKey = [](std::size_t) {};
-
-    std::optional<std::string> key(GraphSession&, const Ask& ask) override {
-        beforeKey(keysAsked++);
-        std::optional<std::string> answer = play(keys, ask);
-        if (answer) keysSeen.push_back(*answer);
-        return answer;
-    }
-    std::optional<std::string> line(GraphSession&, const ReadLine& read) override {
-        std::optional<std::string> answer = play(lines, read);
-        if (answer) linesSeen.push_back(*answer);
-        return answer;
-    }
-
-private:
-    std::size_t keysAsked = 0;
-
-    template <class Read>
-    static std::optional<std::string> play(std::deque<std::optional<std::string>>& script,
-                                           const Read& ask) {
-        if (script.empty()) return ask();
-        std::optional<std::string> next = script.front();
-        script.pop_front();
-        return next;
-    }
-};
-
-ScriptedMacro& installMacro(StartedGraph& g) {
-    auto macro = std::make_unique<ScriptedMacro>();
-    ScriptedMacro& installed = *macro;
-    g.graph.macro = std::move(macro);
-    return installed;
+// A macro playing `text` from its beginning.
+void play(StartedGraph& g, std::string text) {
+    g.state->macroText = std::move(text);
+    g.state->macroPosition = 0;
+    g.state->macroPlaying = 1;
 }
 
-TEST(GraphInputTest, EveryKeyAndLineGoesThroughTheMacroHooks) {
+TEST(GraphInputTest, EveryKeyAndLineGoesThroughTheProgramInput) {
     StartedGraph g;
     // A file that exists, so no not-found report waits for a key of its own.
     g.folder.write("SALES.KVD", "1,90,1,12\r\nSales\r\n\r\n5\r\nMonths\r\n");
     g.start();
-    ScriptedMacro& macro = installMacro(g);
+    g.state->settingNumbers[number_setting::kMacroRecording] = 1;
     g.frontEnd.type("FLSALES\r=K");
 
     EXPECT_FALSE(g.runLoop());
 
-    EXPECT_EQ(macro.keysSeen, (std::vector<std::string>{"F", "L", "=", "K"}));
-    EXPECT_EQ(macro.linesSeen, (std::vector<std::string>{"SALES"}));
+    EXPECT_EQ(g.state->macroText, "FL;SALES;\r\n=K");
 }
 
 TEST(GraphInputTest, APlayingMacroAnswersInsteadOfTheUser) {
     StartedGraph g;
     g.start();
-    ScriptedMacro& macro = installMacro(g);
-    macro.keys = {"A", "Y", "T"};
-    macro.lines = {"Pounds sterling"};
+    play(g, "AYT;Pounds sterling;");
     g.frontEnd.type("V");
 
     EXPECT_FALSE(g.runLoop());
@@ -89,15 +48,14 @@ TEST(GraphInputTest, APlayingMacroAnswersInsteadOfTheUser) {
     for (const std::string& prompt : g.frontEnd.prompts) {
         EXPECT_FALSE(prompt.starts_with("[Alter")) << "a played menu is not shown: " << prompt;
     }
-    EXPECT_EQ(macro.linesSeen, (std::vector<std::string>{"Pounds sterling"}));
+    EXPECT_TRUE(g.state->macroText.empty()) << "the macro gave the title line too";
 }
 
 TEST(GraphInputTest, AMacroThatEndsAbandonsTheCommand) {
     StartedGraph g;
     g.state->settingNumbers[number_setting::kMacroRecording] = 1;
     g.start();
-    ScriptedMacro& macro = installMacro(g);
-    macro.keys = {"G", std::nullopt};
+    play(g, "G");
 
     EXPECT_FALSE(g.runLoop());
 
@@ -110,13 +68,12 @@ TEST(GraphInputTest, AMacroThatEndsAbandonsTheCommand) {
 TEST(GraphInputTest, ABlankAtTheMainPromptKeepsNoScreen) {
     StartedGraph g;
     g.start();
-    ScriptedMacro& macro = installMacro(g);
     g.machine.display.setPixel(200, 100, 1);
-    macro.keys = {"=", "B", std::string(" ")};
-    macro.beforeKey = [&](std::size_t key) {
-        if (key == 2) g.machine.display.setPixel(208, 100, 2);
-    };
-    g.frontEnd.type("=U");
+    // The blank is the answer the user types at the macro's "}" prompt, after the graph has
+    // changed since the last command.
+    play(g, "=B}X");
+    g.frontEnd.act([&](pc::Machine& machine) { machine.display.setPixel(208, 100, 2); });
+    g.frontEnd.type(" \r=U");
 
     EXPECT_FALSE(g.runLoop());
 

@@ -67,7 +67,7 @@ inline void returningBlock(SharedState& s) {
 }
 
 // The graphing program started from a returning block and driven through its command loop, so
-// a test can reach into the session: its working state, its macro hooks.  A test adjusts the
+// a test can reach into the session: its working state, its input.  A test adjusts the
 // block, calls start(), scripts the keys and runs the loop until the script is used up.
 struct StartedGraph : GraphRig {
     explicit StartedGraph(pc::ScreenMode mode = pc::ScreenMode::kEga640) : GraphRig(mode) {

@@ -16,7 +16,7 @@ protected:
 
     void answer(const std::string& line) {
         rig.answers.lines({line});
-        alterColour(rig.machine(), rig.state, rig.answers.source());
+        alterColour(rig.machine(), rig.state, rig.answers);
     }
 
     test::ColourRig rig;
@@ -130,10 +130,10 @@ TEST_F(CgaColourDialogueTest, TheQuestionTakesALetterTypedWithAltAsTheLetter) {
          {pc::Key::extended(pc::scan::altLetter('R')), pc::Key::extended(pc::scan::altLetter('M')),
           pc::Key::character('c')}) {
         rig.state.maxColour = 0;
-        MenuLine menu(rig.machine(), rig.state);
+        ProgramInput keyboard(rig.machine(), rig.state);
         rig.rig.frontEnd.type(letter);
         rig.rig.frontEnd.type(pc::Key::character(pc::kEnter));
-        alterColour(rig.machine(), rig.state, keyboardAnswers(rig.machine(), menu));
+        alterColour(rig.machine(), rig.state, keyboard);
         EXPECT_EQ(rig.state.maxColour, letter.isExtended() ? 2 : 1) << letter.text();
     }
     EXPECT_TRUE(rig.rig.frontEnd.tones.empty());

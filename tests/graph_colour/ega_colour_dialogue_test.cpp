@@ -11,7 +11,7 @@ class EgaColourDialogueTest : public ::testing::Test {
 protected:
     void alter(const std::vector<std::string>& keys) {
         rig.answers.keys(keys);
-        alterColour(rig.machine(), rig.state, rig.answers.source());
+        test::ColourRig::abandons([&] { alterColour(rig.machine(), rig.state, rig.answers); });
         EXPECT_TRUE(rig.answers.usedUp());
     }
 
@@ -48,7 +48,7 @@ TEST_F(EgaColourDialogueTest, EachTargetTakesTheColourOfItsLetter) {
     };
     for (const Case& c : cases) {
         rig.answers.keys(c.keys);
-        alterColour(rig.machine(), rig.state, rig.answers.source());
+        alterColour(rig.machine(), rig.state, rig.answers);
         EXPECT_EQ(rig.state.*c.field, c.colour) << "answers " << c.keys.front();
     }
     EXPECT_TRUE(rig.answers.usedUp());
@@ -116,9 +116,9 @@ TEST_F(EgaColourDialogueTest, TheDialogueLeavesMonochromeAndKeepsTheSeriesColour
 }
 
 TEST_F(EgaColourDialogueTest, TypedKeysAnswerThroughTheMenuLine) {
-    MenuLine menu(rig.machine(), rig.state);
+    ProgramInput keyboard(rig.machine(), rig.state);
     rig.rig.frontEnd.type("glh");
-    alterColour(rig.machine(), rig.state, keyboardAnswers(rig.machine(), menu));
+    alterColour(rig.machine(), rig.state, keyboard);
     EXPECT_EQ(rig.state.maxColour, 1);
     EXPECT_EQ(rig.rig.frontEnd.prompts.front(),
               "[Alter Colour] Background Column Frame Graph Screen Text");

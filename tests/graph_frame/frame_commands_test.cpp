@@ -19,7 +19,8 @@ protected:
         rig.answers.keys({letter});
         rig.answers.lines({line});
         rig.frame.setUp = true;
-        alterFrame(rig.machine(), rig.state, rig.frame, rig.answers.source());
+        test::ColourRig::abandons(
+            [&] { alterFrame(rig.machine(), rig.state, rig.frame, rig.answers); });
     }
     const GraphLayout& layout() const { return rig.frame.layout; }
     const std::vector<Sounded>& tones() const { return rig.rig.frontEnd.tones; }
@@ -114,7 +115,7 @@ TEST_F(AlterFrameTest, LeftAndRightMayNotCross) {
 TEST_F(AlterFrameTest, ShowTellsWhereTheEdgesAreAndWaitsForAKey) {
     alter("B", "1");
     rig.answers.keys({"S", "\r"});
-    alterFrame(rig.machine(), rig.state, rig.frame, rig.answers.source());
+    alterFrame(rig.machine(), rig.state, rig.frame, rig.answers);
     EXPECT_EQ(rig.rig.row(1), "Bot: 1Top: 6Left: 9Right: 80<Ent>");
     EXPECT_TRUE(rig.answers.usedUp());
     EXPECT_EQ(rig.answers.asked.back().lastColumn, 0) << "one key, no choices";

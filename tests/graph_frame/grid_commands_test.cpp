@@ -15,7 +15,8 @@ class GridCommandTest : public ::testing::Test {
 protected:
     void grid(const std::vector<std::string>& keys) {
         rig.answers.keys(keys);
-        chooseGrid(rig.machine(), rig.state, rig.frame, rig.answers.source(), {});
+        test::ColourRig::abandons(
+            [&] { chooseGrid(rig.machine(), rig.state, rig.frame, rig.answers, {}); });
     }
 
     test::FrameRig rig{pc::ScreenMode::kCga640};
@@ -74,22 +75,22 @@ TEST_F(GridCommandTest, TheFrameTypeIsChosenAndDrawnAtOnce) {
                                                        {"B", FrameType::kBox}};
     for (const auto& [key, type] : types) {
         rig.answers.keys({key});
-        chooseFrameType(rig.machine(), rig.state, rig.frame, rig.answers.source(), {});
+        chooseFrameType(rig.machine(), rig.state, rig.frame, rig.answers, {});
         EXPECT_EQ(rig.frame.layout.frame, type) << key;
     }
     EXPECT_EQ(rig.answers.asked[0].line1, "[Graph Frame] Box L None Shadow");
     EXPECT_EQ(rig.columnAt(300, 16, 5), "..##.");
     rig.answers.keys({"L"});
-    chooseFrameType(rig.machine(), rig.state, rig.frame, rig.answers.source(), {});
+    chooseFrameType(rig.machine(), rig.state, rig.frame, rig.answers, {});
     EXPECT_EQ(rig.columnAt(300, 16, 5), ".....") << "the box is gone";
     EXPECT_EQ(rig.columnAt(300, 162, 4), "..#.");
 }
 
 TEST(GridKeysTest, TypingLThen4AtTheMenuLineDrawsSolidGridLines) {
     test::FrameRig rig(pc::ScreenMode::kEga640);
-    MenuLine menu(rig.machine(), rig.state);
+    ProgramInput keyboard(rig.machine(), rig.state);
     rig.rig.frontEnd.type("l4");
-    chooseGrid(rig.machine(), rig.state, rig.frame, keyboardAnswers(rig.machine(), menu), {});
+    chooseGrid(rig.machine(), rig.state, rig.frame, keyboard, {});
     EXPECT_EQ(rig.frame.layout.gridStyle, 0xFFFF);
     // The first division above the bottom edge of a 350-line screen: 285 - 42.12.
     expectPixels(rig.display(), 72, 242, {"........", "########", "........"});
@@ -101,7 +102,7 @@ TEST(AlterColourCommandTest, TheInsideColourComesBackFromItsSettingNumber) {
     test::FrameRig rig(pc::ScreenMode::kEga640);
     rig.state.fillColour = 5;
     rig.answers.keys({"B", "R", "F"});
-    alterColourCommand(rig.machine(), rig.state, rig.frame, rig.answers.source(), {});
+    alterColourCommand(rig.machine(), rig.state, rig.frame, rig.answers, {});
     EXPECT_EQ(rig.state.fillColour, 12);
     EXPECT_EQ(rig.display().pixel(300, 200), 0) << "the frame colour is unchanged: no redraw";
 }
@@ -110,7 +111,7 @@ TEST(AlterColourCommandTest, ANewFrameColourRedrawsTheFrameItsInsideAndTheGrid) 
     test::FrameRig rig(pc::ScreenMode::kEga640);
     rig.state.fillColour = 1;
     rig.answers.keys({"F", "Y", "F"});
-    alterColourCommand(rig.machine(), rig.state, rig.frame, rig.answers.source(), {});
+    alterColourCommand(rig.machine(), rig.state, rig.frame, rig.answers, {});
     EXPECT_EQ(rig.state.drawingColour, 14);
     EXPECT_EQ(rig.display().pixel(300, 285), 14);
     EXPECT_EQ(rig.display().pixel(301, 200), 1);

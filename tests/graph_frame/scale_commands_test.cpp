@@ -18,12 +18,17 @@ protected:
         request.xValues = values;
     }
 
-    ScaleOutcome alter(const std::vector<std::string>& keys,
-                       const std::vector<std::string>& lines = {}) {
+    // Nothing when the question was abandoned.
+    std::optional<ScaleOutcome> alter(const std::vector<std::string>& keys,
+                                      const std::vector<std::string>& lines = {}) {
         rig.answers.keys(keys);
         rig.answers.lines(lines);
         rig.frame.setUp = true;
-        return alterScale(rig.machine(), rig.state, rig.frame, rig.answers.source(), request);
+        std::optional<ScaleOutcome> outcome;
+        test::ColourRig::abandons([&] {
+            outcome = alterScale(rig.machine(), rig.state, rig.frame, rig.answers, request);
+        });
+        return outcome;
     }
     // A graph drawn from 0 to 100: low 0, high 120, step 20.
     void drawGraph() {
@@ -120,7 +125,7 @@ TEST_F(AlterScaleTest, NoLogScaleForDataWithoutAPositiveValue) {
 
 TEST_F(AlterScaleTest, XAtTheYQuestionGoesOnToChooseTheXMemory) {
     EXPECT_EQ(alter({"X"}), ScaleOutcome::kChooseXMemory);
-    EXPECT_EQ(alter({"\r", "\x1b"}), ScaleOutcome::kDone);
+    EXPECT_EQ(alter({"\r", "\x1b"}), std::nullopt);
     EXPECT_EQ(rig.answers.asked[2].line1, " High Low Increment Fix");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pc/machine/machine.h"
+#include "shared/input/program_input.h"
 #include "tests/support/fake_front_end.h"
 #include "tests/support/scratch_folder.h"
 
@@ -35,7 +36,8 @@ inline std::optional<Bar> barOn(const test::WaitingScreen& screen) {
 }
 
 // A machine over a scratch folder: the current directory is the empty folder "a", drive B:
-// the folder "b", where the tests put their files.
+// the folder "b", where the tests put their files.  The dialogues read through the program
+// input over `state`.
 class FileDialogTest : public pc::ScratchFolder {
 protected:
     pc::Machine& start(pc::ScreenMode mode = pc::ScreenMode::kEga640) {
@@ -46,9 +48,13 @@ protected:
         config.directory = root() / "a";
         config.drives = {{'B', root() / "b"}};
         frontEnd.keepsScreens = true;
+        input_.reset();
         machine_.emplace(config, frontEnd);
+        input_.emplace(*machine_, state);
         return *machine_;
     }
+
+    ProgramInput& input() { return *input_; }
 
     std::filesystem::path putOnB(const std::string& name) { return put("b/" + name); }
 
@@ -59,9 +65,11 @@ protected:
     const std::vector<test::WaitingScreen>& screens() const { return frontEnd.screens; }
 
     test::FakeFrontEnd frontEnd;
+    SharedState state;
 
 private:
     std::optional<pc::Machine> machine_;
+    std::optional<ProgramInput> input_;
 };
 
 inline const pc::Key kUp = pc::Key::extended(pc::scan::kUp);

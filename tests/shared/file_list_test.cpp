@@ -26,10 +26,10 @@ std::vector<std::string> lastRows(const test::WaitingScreen& screen, std::size_t
 class FileListTest : public FileDialogTest {};
 
 TEST_F(FileListTest, AsksForTheKindInADoubleLineFrame) {
-    pc::Machine& machine = start();
+    start();
     type({kEscKey});
 
-    listFilesByType(machine, "B:");
+    listFilesByType(input(), "B:");
 
     ASSERT_EQ(screens().size(), 1u);
     const test::WaitingScreen& shown = screens()[0];
@@ -74,7 +74,7 @@ TEST_F(FileListTest, OneKindListsItsFilesByLetter) {
         frontEnd.type(pc::Key::character(static_cast<std::uint8_t>(c.letter)));
         frontEnd.type(kSpace);
 
-        listFilesByType(machine, "B:");
+        listFilesByType(input(), "B:");
 
         ASSERT_EQ(screens().size(), 2u);
         const std::string count = c.letter == 'p' && c.mode == pc::ScreenMode::kEga640
@@ -92,10 +92,10 @@ TEST_F(FileListTest, AnEmptyDriveHasNoFilesOfEveryKind) {
     for (const char letter : {'B', 'D', 'G', 'M', 'P', 'T'}) {
         SCOPED_TRACE(letter);
         frontEnd.screens.clear();
-        pc::Machine& machine = start();
+        start();
         type({pc::Key::character(static_cast<std::uint8_t>(letter)), kSpace});
 
-        listFilesByType(machine, "B:");
+        listFilesByType(input(), "B:");
 
         ASSERT_EQ(screens().size(), 2u);
         EXPECT_EQ(shownRows(screens()[1]),
@@ -104,11 +104,11 @@ TEST_F(FileListTest, AnEmptyDriveHasNoFilesOfEveryKind) {
 }
 
 TEST_F(FileListTest, AllKindsInTurnOnAnEmptyDrive) {
-    pc::Machine& machine = start();
+    start();
     type({kEnterKey});
     for (int pause = 0; pause < 7; ++pause) type({kSpace});
 
-    listFilesByType(machine, "B:");
+    listFilesByType(input(), "B:");
 
     const char* headings[] = {
         "Data files:",  "Macro  files:",  "CGA Picture files:", "EGA Picture files:",
@@ -124,11 +124,11 @@ TEST_F(FileListTest, AllKindsInTurnOnAnEmptyDrive) {
 }
 
 TEST_F(FileListTest, AllKindsInTurnShowTheirFilesUntilEsc) {
-    pc::Machine& machine = start();
+    start();
     for (const char* name : {"SALES.KVD", "MONTH.KVD", "START.KVM", "LOGO.KVP"}) putOnB(name);
     type({pc::Key::character('*'), kSpace, kSpace, kEscKey, kSpace});
 
-    listFilesByType(machine, "B:");
+    listFilesByType(input(), "B:");
 
     ASSERT_EQ(screens().size(), 4u);
     EXPECT_EQ(lastRows(screens()[1], 4),
@@ -143,15 +143,15 @@ TEST_F(FileListTest, AllKindsInTurnShowTheirFilesUntilEsc) {
     EXPECT_EQ(frontEnd.script.size(), 1u);  // Esc ended the listing
 }
 
-TEST_F(FileListTest, KeysComeFromTheGivenSource) {
+TEST_F(FileListTest, APlayingMacroAnswersTheListing) {
     pc::Machine& machine = start();
     putOnB("A.KVT");
-    std::vector<pc::Key> keys = {pc::Key::character('t'), kSpace};
-    std::size_t next = 0;
+    state.macroText = ";t ;";
+    state.macroPlaying = 1;
 
-    listFilesByType(machine, "B:", [&] { return keys.at(next++); });
+    listFilesByType(input(), "B:");
 
-    EXPECT_EQ(next, 2u);
+    EXPECT_EQ(state.macroPosition, 4);
     EXPECT_EQ(frontEnd.idles, 0);
     EXPECT_EQ(machine.text.rowText(1).substr(0, 13), "A       .KVT ");
 }

@@ -17,8 +17,8 @@ const std::string kHelpRow =
 
 class FileSelectorTest : public FileDialogTest {
 protected:
-    FileSelection select(pc::Machine& machine, std::string typed, std::string extension = "KVD") {
-        return selectFile(machine, {std::move(typed), std::move(extension), "B:"});
+    FileSelection select(std::string typed, std::string extension = "KVD") {
+        return selectFile(input(), {std::move(typed), std::move(extension), "B:"});
     }
 };
 
@@ -34,7 +34,7 @@ TEST_F(FileSelectorTest, MemoryNamesComeBackAsNumbersWithoutAListing) {
     machine.text.print("[Load]");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        const FileSelection selection = select(machine, c.typed);
+        const FileSelection selection = select(c.typed);
         EXPECT_EQ(selection.kind, Kind::kMemory);
         EXPECT_EQ(selection.field, c.memory);
     }
@@ -50,7 +50,7 @@ TEST_F(FileSelectorTest, OtherNamesAndNumbersAreFileNamesAndEscGivesThemBack) {
         putOnB("DATA.KVD");
         type({kRight, kEscKey});
 
-        const FileSelection selection = select(machine, typed);
+        const FileSelection selection = select(typed);
 
         EXPECT_EQ(selection.kind, Kind::kLeft);
         EXPECT_EQ(selection.field, typed);
@@ -66,7 +66,7 @@ TEST_F(FileSelectorTest, OneFileGetsTheBarAndEnterReturnsItWithItsExtension) {
     putOnB("other.kvm");
     type({kEnterKey});
 
-    const FileSelection selection = select(machine, "");
+    const FileSelection selection = select("");
 
     EXPECT_EQ(selection.kind, Kind::kFile);
     EXPECT_EQ(selection.field, "ONLY.KVD");
@@ -105,12 +105,12 @@ TEST_F(FileSelectorTest, ArrowsHomeAndEndMoveTheBarOverTheNamesInRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
-        pc::Machine& machine = start();
+        start();
         for (char name = 'A'; name <= 'L'; ++name) putOnB(std::string(1, name) + ".KVD");
         for (const pc::Key& key : c.keys) frontEnd.type(key);
         frontEnd.type(kEnterKey);
 
-        const FileSelection selection = select(machine, "");
+        const FileSelection selection = select("");
 
         EXPECT_EQ(selection.kind, Kind::kFile);
         EXPECT_EQ(selection.field, c.chosen);
@@ -122,7 +122,7 @@ TEST_F(FileSelectorTest, TheBarFollowsTheKeysOnTheScreen) {
     for (char name = 'A'; name <= 'G'; ++name) putOnB(std::string(1, name) + ".KVD");
     type({kRight, kDown, kEscKey});
 
-    select(machine, "");
+    select("");
 
     ASSERT_EQ(screens().size(), 3u);
     EXPECT_EQ(barOn(screens()[0]), (Bar{1, 1, 12}));
@@ -194,7 +194,7 @@ TEST_F(FileSelectorTest, ALongListingScrollsWithTheBarSoEveryNameIsReached) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.files) + " files, " + c.chosen);
         frontEnd.screens.clear();
-        pc::Machine& machine = start();
+        start();
         for (; filesOnB < c.files; ++filesOnB) {
             char name[24];
             std::snprintf(name, sizeof name, "F%03d.KVD", filesOnB);
@@ -203,7 +203,7 @@ TEST_F(FileSelectorTest, ALongListingScrollsWithTheBarSoEveryNameIsReached) {
         for (const pc::Key& key : c.keys) frontEnd.type(key);
         frontEnd.type(kEnterKey);
 
-        EXPECT_EQ(select(machine, "").field, c.chosen);
+        EXPECT_EQ(select("").field, c.chosen);
         ASSERT_FALSE(screens().empty());
         const test::WaitingScreen& waiting = screens().back();
         EXPECT_EQ(waiting.rows[0].substr(0, 4), c.firstRow);
@@ -232,7 +232,7 @@ TEST_F(FileSelectorTest, AnyKindAsksForTheLastLetterOfTheExtension) {
         putOnB("C.TXT");
         type({c.answer, kEnterKey});
 
-        const FileSelection selection = select(machine, "", std::string(kAnyKind));
+        const FileSelection selection = select("", std::string(kAnyKind));
 
         EXPECT_EQ(selection.field, c.chosen);
         ASSERT_EQ(screens().size(), 2u);
@@ -247,7 +247,7 @@ TEST_F(FileSelectorTest, EscAtTheExtensionQuestionLeavesWithoutAListing) {
     putOnB("A.KVD");
     type({kEscKey});
 
-    const FileSelection selection = select(machine, "SALES", std::string(kAnyKind));
+    const FileSelection selection = select("SALES", std::string(kAnyKind));
 
     EXPECT_EQ(selection.kind, Kind::kLeft);
     EXPECT_EQ(selection.field, "SALES");
@@ -277,7 +277,7 @@ TEST_F(FileSelectorTest, NamesOutsideTheDosRulesArePickedAsTheVeryFile) {
         for (const pc::Key& key : c.keys) frontEnd.type(key);
         frontEnd.type(kEnterKey);
 
-        const FileSelection selection = select(machine, "");
+        const FileSelection selection = select("");
 
         EXPECT_EQ(selection.field, c.chosen);
         EXPECT_EQ(machine.files.resolve("B:" + selection.field), root() / "b" / c.hostName);
@@ -294,7 +294,7 @@ TEST_F(FileSelectorTest, A40ColumnScreenListsIn80ColumnsAndComesBack) {
     machine.text.locate(3, 5);
     type({kEnterKey});
 
-    EXPECT_EQ(select(machine, "").field, "A.KVD");
+    EXPECT_EQ(select("").field, "A.KVD");
 
     ASSERT_EQ(screens().size(), 1u);
     EXPECT_EQ(screens()[0].mode, pc::ScreenMode::kCga640);
@@ -307,11 +307,11 @@ TEST_F(FileSelectorTest, A40ColumnScreenListsIn80ColumnsAndComesBack) {
 }
 
 TEST_F(FileSelectorTest, WithoutFilesOnlyEscLeaves) {
-    pc::Machine& machine = start();
+    start();
     putOnB("A.KVM");
     type({kEnterKey, kDown, kEnd, kEscKey});
 
-    const FileSelection selection = select(machine, "X");
+    const FileSelection selection = select("X");
 
     EXPECT_EQ(selection.kind, Kind::kLeft);
     EXPECT_EQ(selection.field, "X");
@@ -321,10 +321,10 @@ TEST_F(FileSelectorTest, WithoutFilesOnlyEscLeaves) {
 }
 
 TEST_F(FileSelectorTest, AListingErrorIsShownAndTheSelectorGoesOn) {
-    pc::Machine& machine = start();
+    start();
     type({kEnterKey, kEscKey});
 
-    const FileSelection selection = selectFile(machine, {"X", "KVD", "B:\x01\\"});
+    const FileSelection selection = selectFile(input(), {"X", "KVD", "B:\x01\\"});
 
     EXPECT_EQ(selection.kind, Kind::kLeft);
     ASSERT_EQ(screens().size(), 2u);
@@ -332,15 +332,15 @@ TEST_F(FileSelectorTest, AListingErrorIsShownAndTheSelectorGoesOn) {
     EXPECT_EQ(screens()[0].rows[24], kHelpRow);
 }
 
-TEST_F(FileSelectorTest, KeysComeFromTheGivenSource) {
-    pc::Machine& machine = start();
+TEST_F(FileSelectorTest, APlayingMacroAnswersTheSelector) {
+    start();
     putOnB("A.KVD");
     putOnB("B.KVD");
-    std::vector<pc::Key> keys = {kRight, kEnterKey};
-    std::size_t next = 0;
+    // The right arrow as its two bytes, then Enter.
+    state.macroText = std::string("\0M0", 3);
+    state.macroPlaying = 1;
 
-    const FileSelection selection =
-        selectFile(machine, {"", "KVD", "B:"}, [&] { return keys.at(next++); });
+    const FileSelection selection = selectFile(input(), {"", "KVD", "B:"});
 
     EXPECT_EQ(selection.field, "B.KVD");
     EXPECT_EQ(frontEnd.idles, 0);

@@ -46,8 +46,7 @@ protected:
         put("b/" + name, encodeMemoryImage(0xB800, data));
     }
 
-    SharedState state;
-    PictureCommandHooks hooks;
+    ResolutionChange changeResolution;
 };
 
 TEST_F(GraphPictureCommandTest, SaveWritesThePictureAsItWasBeforeThePromptUnderTheNameTyped) {
@@ -57,7 +56,7 @@ TEST_F(GraphPictureCommandTest, SaveWritesThePictureAsItWasBeforeThePromptUnderT
     machine.display.readBytes(0, shown);
     frontEnd.type("CHART\r");
 
-    saveScreenPicture(machine, state, hooks);
+    saveScreenPicture(input());
 
     const std::string file = contentOf(root() / "b" / "CHART.KVP");
     ASSERT_EQ(file.size(), 16390u);
@@ -85,9 +84,9 @@ TEST_F(GraphPictureCommandTest, SaveThenLoadOfTheDefaultNameBringsBackEveryPixel
         draw(machine.display, pattern);
         frontEnd.type("CHART\r\r");
 
-        saveScreenPicture(machine, state, hooks);
+        saveScreenPicture(input());
         machine.display.clear();
-        loadScreenPicture(machine, state, hooks);
+        loadScreenPicture(input(), changeResolution);
 
         EXPECT_EQ(namesIn(root() / "b"), c.files);
         EXPECT_EQ(screens().back().rows[0].substr(0, 13), "[LScr] [Load]");
@@ -114,13 +113,13 @@ TEST_F(GraphPictureCommandTest, ACgaNameStartingWithLOrHSwitchesTheResolutionFir
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " at mode " + std::to_string(static_cast<int>(c.mode)));
-        pc::Machine& machine = startGraph(c.mode);
+        startGraph(c.mode);
         for (const char* name : {"LOW.KVP", "HIGH.KVP", "LAST.KVP", "LOW.GEB"}) putCgaPicture(name);
         std::vector<std::size_t> tonesAtSwitch;
-        hooks.changeResolution = [&] { tonesAtSwitch.push_back(frontEnd.tones.size()); };
+        changeResolution = [&] { tonesAtSwitch.push_back(frontEnd.tones.size()); };
         frontEnd.type(std::string(c.typed) + "\r");
 
-        loadScreenPicture(machine, state, hooks);
+        loadScreenPicture(input(), changeResolution);
 
         EXPECT_EQ(tonesAtSwitch,
                   c.switches ? std::vector<std::size_t>{0} : std::vector<std::size_t>{});
@@ -133,7 +132,7 @@ TEST_F(GraphPictureCommandTest, ACgaLoadShowsTheNameAndSoundsBeforeReadingAndRep
     put("b/CUT.KVP", std::string("\xFD\x00\xB8\x00\x00\xFF\x3F", 7));
     frontEnd.type("CUT\r");
 
-    EXPECT_TRUE(pc::raisesDosError(62, [&] { loadScreenPicture(machine, state, hooks); }));
+    EXPECT_TRUE(pc::raisesDosError(62, [&] { loadScreenPicture(input(), changeResolution); }));
 
     EXPECT_EQ(trimmedRow(machine, 1), " Loading B:CUT.KVP");
     EXPECT_EQ(frontEnd.tones, (std::vector<Sounded>{{5000, 0.1}}));
@@ -145,10 +144,10 @@ TEST_F(GraphPictureCommandTest, ACgaLoadOfAMissingFileSaysSoWaitsAndLoadsNothing
     std::vector<std::uint8_t> before(pc::Display::kCgaBytes);
     machine.display.readBytes(0, before);
     bool switched = false;
-    hooks.changeResolution = [&] { switched = true; };
+    changeResolution = [&] { switched = true; };
     frontEnd.type("LOST\rx");
 
-    loadScreenPicture(machine, state, hooks);
+    loadScreenPicture(input(), changeResolution);
 
     ASSERT_EQ(screens().size(), 6u);
     EXPECT_EQ(screens()[5].rows[0], "B:LOST.KVP not found. Press <Ent>");

@@ -61,9 +61,7 @@ class PictureNamePromptTest : public FileDialogTest {
 protected:
     void typeText(std::string_view text) { frontEnd.type(text); }
 
-    PictureName ask(pc::Machine& machine, const NameLineReader& reader = {}) {
-        return askPictureName(machine, {"[Load]", "KVP", "B:"}, defaultName, reader).value();
-    }
+    PictureName ask() { return askPictureName(input(), {"[Load]", "KVP", "B:"}, defaultName); }
 
     // A picture over the prompt rows, to show that the prompt gives it back.
     static int paint(const pc::Machine& machine) { return machine.display.geometry().maxColour; }
@@ -100,7 +98,7 @@ TEST_F(PictureNamePromptTest, ShowsTheRowsReadsTheNameAndGivesThePictureBack) {
         type({kBackspaceKey});
         typeText("C\r");
 
-        const PictureName name = ask(machine);
+        const PictureName name = ask();
 
         EXPECT_EQ(name.file, "B:PIC.KVP");
         EXPECT_EQ(defaultName, "PIC");
@@ -113,11 +111,23 @@ TEST_F(PictureNamePromptTest, ShowsTheRowsReadsTheNameAndGivesThePictureBack) {
     }
 }
 
-TEST_F(PictureNamePromptTest, EnterAloneTakesTheDefault) {
+TEST_F(PictureNamePromptTest, EscAbandonsTheCommandWithThePictureBackAndTheDefaultKept) {
     pc::Machine& machine = start();
+    paintTop(machine);
+    typeText("NEW");
+    type({kEscKey});
+
+    EXPECT_THROW(ask(), CommandAbandoned);
+
+    EXPECT_TRUE(topIsPainted(machine));
+    EXPECT_EQ(defaultName, "OLD");
+}
+
+TEST_F(PictureNamePromptTest, EnterAloneTakesTheDefault) {
+    start();
     typeText("\r");
 
-    EXPECT_EQ(ask(machine).file, "B:OLD.KVP");
+    EXPECT_EQ(ask().file, "B:OLD.KVP");
     EXPECT_EQ(defaultName, "OLD");
 }
 
@@ -133,7 +143,7 @@ TEST_F(PictureNamePromptTest, AnArrowKeyListsThePicturesAndTheOnePickedIsTheAnsw
         typeText("S");
         type({kDown, kEnterKey});
 
-        const PictureName name = ask(machine);
+        const PictureName name = ask();
 
         EXPECT_EQ(name.file, "B:SUNSET.KVP");
         EXPECT_EQ(name.baseName, "SUNSET");
@@ -147,29 +157,25 @@ TEST_F(PictureNamePromptTest, AnArrowKeyListsThePicturesAndTheOnePickedIsTheAnsw
 }
 
 TEST_F(PictureNamePromptTest, EscInTheListingComesBackToThePromptWithTheTextTyped) {
-    pc::Machine& machine = start();
+    start();
     putOnB("SUNSET.KVP");
     typeText("AB");
     type({kRight, kEscKey});
     typeText("C\r");
 
-    const PictureName name = ask(machine);
+    const PictureName name = ask();
 
     EXPECT_EQ(name.file, "B:ABC.KVP");
     ASSERT_EQ(screens().size(), 6u);
     EXPECT_EQ(screens()[4].rows[1], "Enter file name:[OLD]AB");
 }
 
-TEST_F(PictureNamePromptTest, AProgramsOwnReaderAnswersWithoutTheKeyboard) {
-    pc::Machine& machine = start();
-    std::string offered = "unset";
-    const NameLineReader macroAnswer = [&](const std::string& typed) {
-        offered = typed;
-        return NameLine{"MACRO", false};
-    };
+TEST_F(PictureNamePromptTest, APlayingMacroAnswersWithoutTheKeyboard) {
+    start();
+    state.macroText = ";MACRO;";
+    state.macroPlaying = 1;
 
-    EXPECT_EQ(ask(machine, macroAnswer).file, "B:MACRO.KVP");
-    EXPECT_EQ(offered, "");
+    EXPECT_EQ(ask().file, "B:MACRO.KVP");
     EXPECT_EQ(frontEnd.idles, 0);
 }
 

@@ -6,26 +6,39 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fake_front_end.h"
+#include "tests/support/scripted_input.h"
+
 namespace kv {
 namespace {
 
+// A machine showing `mode`, whose user answers the picture-type question from a list.
+struct TypeRig {
+    explicit TypeRig(pc::ScreenMode mode) : machine(config(mode), frontEnd) {}
+    static pc::MachineConfig config(pc::ScreenMode mode) {
+        pc::MachineConfig c;
+        c.mode = mode;
+        return c;
+    }
+    test::FakeFrontEnd frontEnd;
+    pc::Machine machine;
+    SharedState state;
+    test::ScriptedInput input{machine, state};
+};
+
 TEST(PictureTypeTest, ACgaScreenHasOnePictureTypeAndAsksNothing) {
     for (const pc::ScreenMode mode : {pc::ScreenMode::kCga320, pc::ScreenMode::kCga640}) {
-        const pc::Display display(mode);
-        int asked = 0;
-        const auto type = choosePictureType(display, [&](const MenuQuestion&) {
-            ++asked;
-            return std::string("C");
-        });
-        EXPECT_EQ(type, PictureType::kCga);
-        EXPECT_EQ(asked, 0);
+        TypeRig rig(mode);
+        rig.input.keys({"C"});
+        EXPECT_EQ(choosePictureType(rig.input), PictureType::kCga);
+        EXPECT_TRUE(rig.input.asked.empty());
     }
 }
 
-TEST(PictureTypeTest, AnEgaScreenAsksForMonochromeOrColour) {
+TEST(PictureTypeTest, AnEgaScreenAsksForMonochromeOrColourAndEscAbandons) {
     const struct {
         std::string answer;
-        std::optional<PictureType> type;
+        std::optional<PictureType> type;  // nothing: the command is abandoned
     } cases[] = {
         {"C", PictureType::kEgaColour},
         {"M", PictureType::kEgaMonochrome},
@@ -33,15 +46,16 @@ TEST(PictureTypeTest, AnEgaScreenAsksForMonochromeOrColour) {
         {"X", PictureType::kEgaMonochrome},
         {"\x1b", std::nullopt},
     };
-    const pc::Display display(pc::ScreenMode::kEga640);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        std::vector<MenuQuestion> questions;
-        const auto type = choosePictureType(display, [&](const MenuQuestion& question) {
-            questions.push_back(question);
-            return c.answer;
-        });
-        EXPECT_EQ(type, c.type);
+        TypeRig rig(pc::ScreenMode::kEga640);
+        rig.input.keys({c.answer});
+        if (c.type) {
+            EXPECT_EQ(choosePictureType(rig.input), c.type);
+        } else {
+            EXPECT_THROW(choosePictureType(rig.input), CommandAbandoned);
+        }
+        const std::vector<MenuQuestion>& questions = rig.input.asked;
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions[0].line1, "[EGA] Monochrome or Colour picture:");
         EXPECT_EQ(questions[0].firstColumn, 7);

@@ -12,7 +12,7 @@ namespace ts = text_setting;
 
 class MacroFileTest : public ::testing::Test {
 protected:
-    void runFileM() { runMacro(rig.machine, rig.s(), rig.dialogue()); }
+    void runFileM() { rig.runMacroCommand(); }
 
     test::MacroRig rig;
 };
@@ -38,7 +38,7 @@ TEST_F(MacroFileTest, FileMPlaysTheChosenMacroAtInformationLevelTwo) {
 
 TEST_F(MacroFileTest, ACommentLineIsDroppedWhenPlayedAndKeptWhenAppendedTo) {
     rig.folder.write("NOTES.KVM", "!;first;\r\nG\r\n!;middle;\r\nL\r\n!;last;\r\n");
-    runMacro(rig.machine, rig.s(), rig.dialogue(), "NOTES");
+    rig.runMacroCommand("NOTES");
     EXPECT_EQ(rig.s().macroText, "\rG\rL");
 
     rig.s().macroPlaying = 0;
@@ -98,7 +98,7 @@ TEST_F(MacroFileTest, LeavingTheNamePromptOrGivingNoNameStartsNothing) {
 
 TEST_F(MacroFileTest, TheStartUpMacroIsNamedWithoutAPrompt) {
     rig.folder.write("BOOT.KVM", "G\r\n");
-    runMacro(rig.machine, rig.s(), rig.dialogue(), "BOOT");
+    rig.runMacroCommand("BOOT");
     EXPECT_TRUE(rig.prompts.empty());
     EXPECT_EQ(rig.readKey(), "G");
 }
@@ -117,7 +117,7 @@ TEST_F(MacroFileTest, TheEndOfFileMarkEndsTheLoadedText) {
     rig.folder.write("CUT.KVM",
                      "AB\r\nC\x1a"
                      "D\r\n");
-    runMacro(rig.machine, rig.s(), rig.dialogue(), "CUT");
+    rig.runMacroCommand("CUT");
     EXPECT_EQ(rig.s().macroText, "\rAB\rC");
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,14 +7,15 @@
 
 #include "shared/macro/macro.h"
 #include "tests/support/fake_front_end.h"
+#include "tests/support/scripted_input.h"
 #include "tests/support/scripted_machine.h"
 
 namespace kv::test {
 
 // A machine in a folder of its own and a block, with the user's answers given in advance:
-// one-key answers, typed lines and macro file names, each in the order asked.  The dialogue
-// reads them through the macro hooks, as the command loop does, so that playing and
-// recording act on them.  Answers that run out are Esc (keys and names) or empty (lines).
+// one-key answers, typed lines and macro file names, each in the order asked.  The program
+// input reads them, as the command loop does, so that playing and recording act on them.
+// Answers that run out are Esc (keys and names) or empty (lines).
 class MacroRig {
 public:
     static constexpr const char* kEsc = "\x1b";
@@ -24,9 +24,9 @@ public:
 
     SharedState& s() { return *state; }
 
-    void userKeys(const std::vector<std::string>& answers) { append(keys_, answers); }
-    void userLines(const std::vector<std::string>& answers) { append(lines_, answers); }
-    void userNames(const std::vector<std::string>& answers) { append(names_, answers); }
+    void userKeys(const std::vector<std::string>& answers) { input.keys(answers); }
+    void userLines(const std::vector<std::string>& answers) { input.lines(answers); }
+    void userNames(const std::vector<std::string>& answers) { input.names(answers); }
 
     // A macro playing `text` from its beginning, started at information level `level`.
     void play(std::string text, Single level = 1) {
@@ -40,45 +40,34 @@ public:
     // One pass of the main prompt: the key read there and, for a macro key, its command.
     // Nothing when the command was abandoned.
     std::optional<std::string> mainPrompt() {
-        const std::optional<std::string> key = readKey();
-        if (key && key->size() == 1) runMacroKey(machine, s(), dialogue(), key->front());
-        return key;
+        return abandonedAsNothing([this] {
+            const std::string key = input.key();
+            if (key.size() == 1) {
+                const Noting noting(*this);
+                runMacroKey(input, key.front(), [this] { ++graphResets; });
+            }
+            return key;
+        });
     }
     void mainPrompts(int count) {
         for (int i = 0; i < count; ++i) mainPrompt();
     }
 
-    // The program's read key and read line.  Esc abandons, as nothing.
+    // The program's read key and read line.  An abandoned answer is nothing.
     std::optional<std::string> readKey() {
-        std::optional<std::string> key =
-            macroAwareKey(machine, s(), [this] { return next(keys_, kEsc); });
-        if (key == kEsc) return std::nullopt;
-        return key;
+        return abandonedAsNothing([this] { return input.key(); });
     }
     std::optional<std::string> readLine() {
-        return macroAwareLine(machine, s(), [this] { return next(lines_, ""); });
+        return abandonedAsNothing([this] { return input.line(); });
     }
 
-    MacroDialogue dialogue() {
-        MacroDialogue d;
-        d.key = [this](const MenuQuestion& question) {
-            prompts.push_back(question.line1);
-            return readKey();
-        };
-        d.line = [this] { return readLine(); };
-        d.showPrompt = [this](std::string_view text) { prompts.emplace_back(text); };
-        d.showStatus = [this](std::string_view text) { statusTexts.emplace_back(text); };
-        d.fileName = [this](std::string_view prompt) -> std::optional<std::string> {
-            prompts.emplace_back(prompt);
-            std::optional<std::string> name =
-                macroAwareLine(machine, s(), [this] { return next(names_, kEsc); });
-            if (name == kEsc) return std::nullopt;
-            return name;
-        };
-        d.restoreScreen = [this] { ++screenRestores; };
-        d.resetGraph = [this] { ++graphResets; };
-        d.reportNotFound = [this](std::string_view file) { notFound.emplace_back(file); };
-        return d;
+    // File M, or the macro of the start-up when `name` is given.
+    void runMacroCommand(std::optional<std::string> name = std::nullopt) {
+        abandonedAsNothing([&] {
+            const Noting noting(*this);
+            runMacro(input, name);
+            return std::string();
+        });
     }
 
     // Row `row` as shown, trailing blanks dropped.
@@ -88,7 +77,7 @@ public:
         return text;
     }
 
-    bool usedUp() const { return keys_.empty() && lines_.empty() && names_.empty(); }
+    bool usedUp() const { return input.usedUp(); }
 
     bool tonesInclude(double frequency) const {
         for (const auto& tone : frontEnd.tones) {
@@ -108,24 +97,58 @@ public:
     int graphResets = 0;
 
 private:
+    // While a command of the library runs, the questions it asks are noted in `prompts`.
+    struct Noting {
+        explicit Noting(MacroRig& rig) : rig_(rig) { rig_.noting_ = true; }
+        ~Noting() { rig_.noting_ = false; }
+        Noting(const Noting&) = delete;
+        Noting& operator=(const Noting&) = delete;
+        MacroRig& rig_;
+    };
+
+    // The scripted user, who also notes the questions of the library's commands.
+    class RigInput : public ScriptedInput {
+    public:
+        RigInput(MacroRig& rig, InputScreen screen)
+            : ScriptedInput(rig.machine, rig.s(), std::move(screen)), rig_(rig) {}
+
+    protected:
+        std::string userKey(const MenuQuestion& question) override {
+            if (rig_.noting_) rig_.prompts.push_back(question.line1);
+            return ScriptedInput::userKey(question);
+        }
+
+    private:
+        MacroRig& rig_;
+    };
+
+    InputScreen screen() {
+        InputScreen screen;
+        screen.showPrompt = [this](std::string_view text) { prompts.emplace_back(text); };
+        screen.showStatus = [this](std::string_view text) { statusTexts.emplace_back(text); };
+        screen.restoreScreen = [this] { ++screenRestores; };
+        screen.reportNotFound = [this](std::string_view file) { notFound.emplace_back(file); };
+        return screen;
+    }
+
     static pc::MachineConfig config(const std::filesystem::path& directory) {
         pc::MachineConfig c;
         c.directory = directory;
         return c;
     }
-    static void append(std::deque<std::string>& to, const std::vector<std::string>& answers) {
-        to.insert(to.end(), answers.begin(), answers.end());
-    }
-    static std::string next(std::deque<std::string>& answers, const char* whenEmpty) {
-        if (answers.empty()) return whenEmpty;
-        std::string answer = answers.front();
-        answers.pop_front();
-        return answer;
+    template <typename Read>
+    static std::optional<std::string> abandonedAsNothing(const Read& read) {
+        try {
+            return read();
+        } catch (const CommandAbandoned&) {
+            return std::nullopt;
+        }
     }
 
-    std::deque<std::string> keys_;
-    std::deque<std::string> lines_;
-    std::deque<std::string> names_;
+    bool noting_ = false;
+
+public:
+    RigInput input{*this, screen()};
 };
 
 }  // namespace kv::test

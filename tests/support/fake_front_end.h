@@ -8,6 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "frontend/common/key_script.h"
 #include "frontend/common/script_typist.h"
 #include "pc/machine/machine.h"
 #include "tests/support/waiting_screen.h"
@@ -38,6 +41,14 @@ public:
     void moveMouse(int x, int y) { step(MouseMove{x, y}); }
     void click(int button) { step(MouseClick{button}); }
     void act(Check check) { script.emplace_back(std::move(check)); }
+    // A key script as the headless front end reads it: "AL{Right}{Esc}PHA{Enter}".
+    void typeScript(std::string_view text) {
+        ParsedKeyScript parsed = parseKeyScript(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        for (ScriptEvent& event : parsed.events) step(std::move(event));
+    }
+
+    bool usedUp() const { return script.empty(); }
 
     void idle(pc::Machine& machine) override {
         ++idles;
