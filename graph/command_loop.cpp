@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "graph/error_report.h"
 #include "graph/graph_actions.h"
@@ -81,14 +82,11 @@ void showVersion(GraphSession& graph) {
 }  // namespace
 
 void runCommandLoop(GraphSession& graph) {
-    for (;;) {
-        try {
-            if (runOneCommand(graph) == CommandResult::kEndProgram) return;
-        } catch (const CommandAbandoned&) {
-            abandonCommand(graph);
-        } catch (const pc::DosError& error) {
-            if (reportError(graph, error)) restoreScreen(graph);
-        }
+    ErrorReporting reporting = graphErrorReporting(graph);
+    reporting.abandonCommand = [&graph] { abandonCommand(graph); };
+    const ErrorHandler errors(graph.machine, std::move(reporting));
+    for (bool ended = false; !ended;) {
+        errors.runCommand([&] { ended = runOneCommand(graph) == CommandResult::kEndProgram; });
     }
 }
 

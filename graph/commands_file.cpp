@@ -8,7 +8,6 @@
 #include "graph/menu_columns.h"
 #include "graph/program_switch.h"
 #include "graph/prompt_question.h"
-#include "shared/menu/menu_hint.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 #include "graph/program_switch.h"
 #include "graph/prompt_question.h"
 #include "graph/status_line.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

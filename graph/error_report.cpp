@@ -1,54 +1,46 @@
 #include "graph/error_report.h"
 
+#include <optional>
 #include <string>
 
 #include "graph/graph_screen.h"
 #include "shared/macro/macro.h"
-#include "shared/menu/menu_hint.h"
-#include "shared/program/tones.h"
 
 namespace kv {
 
-namespace {
-
-std::string messageFor(const pc::DosError& error) {
-    const int number = error.number();
-    if (number >= 61 && number <= 76) {
+ErrorReporting graphErrorReporting(GraphSession& graph) {
+    ErrorReporting reporting;
+    reporting.tag = "KVG Err: ";
+    reporting.ownMessage = [](const pc::DosError& error) -> std::optional<std::string> {
+        const int number = error.number();
+        if (number < 61 || number > 76) return std::nullopt;
         return "Err" + std::to_string(number) + " Check disk. Press <Ent>";
-    }
-    return "KVG Err: " + std::to_string(number) + " at line: " + error.place() + " Press <Ent>";
+    };
+    reporting.beforeReport = [&graph] {
+        endMacroAtError(graph.state);
+        const SharedState& s = graph.state;
+        if (!isEga(s)) {
+            graph.machine.display.setMode(s.textColumns == 40 ? pc::ScreenMode::kCga320
+                                                              : pc::ScreenMode::kCga640);
+        }
+        showKeyLine(graph, false);
+    };
+    reporting.afterReport = [&graph] { showKeyLine(graph, graph.state.infoLevel == 1); };
+    reporting.restoreScreen = [&graph] { restoreScreen(graph); };
+    return reporting;
 }
 
-}  // namespace
-
 void showErrorReport(GraphSession& graph, std::string_view message) {
-    pc::Machine& machine = graph.machine;
-    endMacroAtError(graph.state);
-    const SharedState& s = graph.state;
-    if (!isEga(s)) {
-        machine.display.setMode(s.textColumns == 40 ? pc::ScreenMode::kCga320
-                                                    : pc::ScreenMode::kCga640);
-    }
-    sound(machine, tones::kErrorReport);
-    showKeyLine(graph, false);
-    writeWholeRow(machine.text, pc::TextScreen::kRows, message);
-    machine.readKey();
-    writeWholeRow(machine.text, pc::TextScreen::kRows, {});
-    showKeyLine(graph, s.infoLevel == 1);
+    ErrorHandler(graph.machine, graphErrorReporting(graph)).show(message);
 }
 
 bool reportError(GraphSession& graph, const pc::DosError& error) {
-    if (error.number() == pc::err::kFileNotFound || error.number() == pc::err::kFileAlreadyExists) {
-        return false;
-    }
-    showErrorReport(graph, messageFor(error));
-    return true;
+    return ErrorHandler(graph.machine, graphErrorReporting(graph)).report(error);
 }
 
 bool reportFileNotFound(GraphSession& graph, const pc::DosError& error, std::string_view fileName) {
-    constexpr int kBadFileNumber = 52;
     const int number = error.number();
-    if (number != pc::err::kFileNotFound && number != kBadFileNumber &&
+    if (number != pc::err::kFileNotFound && number != pc::err::kBadFileNumber &&
         number != pc::err::kBadFileName) {
         return false;
     }

@@ -4,18 +4,21 @@
 
 #include "graph/graph_session.h"
 #include "pc/core/dos_error.h"
+#include "shared/program/error_handler.h"
 
 namespace kv {
 
-// The error report: a playing macro ends, then the error tones, `message` on a cleared row 25,
-// one key awaited, row 25 cleared again (with the function-key line back at information
-// level 1).  On a CGA-class
-// adapter the mode matching the text width is selected again first.
-void showErrorReport(GraphSession& graph, std::string_view message);
+// What makes the graphing program's error handler (ErrorHandler) its own: "KVG Err: "
+// reports on row 25, disk errors 61-76 asking the user to check the disk.  A report ends a
+// playing macro; on a CGA-class adapter the mode matching the text width is selected again
+// first, and the function-key line comes back after it at information level 1.  A command
+// that ended in a report leaves the screen as it was before the command.  The command loop
+// adds its tidying up after an abandoned command.
+ErrorReporting graphErrorReporting(GraphSession& graph);
 
-// The graphing program's error handler: reports a run-time error by its number.  File not
-// found (53) and file exists (58) are expected where they arise and are not reported here.
-// True when a report was shown.
+// The handler's report of `message` (ErrorHandler::show) and of a run-time error
+// (ErrorHandler::report).
+void showErrorReport(GraphSession& graph, std::string_view message);
 bool reportError(GraphSession& graph, const pc::DosError& error);
 
 // The file-not-found report of the file and macro commands: `fileName` + " not found by

@@ -4,6 +4,7 @@
 
 #include "graph/error_report.h"
 #include "graph/graph_screen.h"
+#include "graph/prompt_question.h"
 #include "shared/macro/macro.h"
 #include "shared/program/tones.h"
 
@@ -24,6 +25,7 @@ InputScreen graphInputScreen(GraphSession& graph) {
     };
     screen.restoreScreen = [&graph] { restoreScreen(graph); };
     screen.reportNotFound = [&graph](std::string_view file) { showFileNotFound(graph, file); };
+    screen.menuHints = [&graph](std::uint8_t letter) { return groupMenuHint(graph.state, letter); };
     return screen;
 }
 

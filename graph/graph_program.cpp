@@ -7,6 +7,7 @@
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
 #include "graph/graph_session.h"
+#include "graph/group_commands.h"
 #include "graph/settings_copies.h"
 #include "shared/program/display_description.h"
 #include "shared/program/settings_file.h"
@@ -117,6 +118,7 @@ void finishStart(GraphSession& graph) {
 }
 
 bool startGraph(GraphSession& graph) {
+    graph.saveMemories = saveDataCommand;
     graph.keptScreen.reset();
     graph.versionText = "V2.9  8-March-1990";
     takeWorkingCopies(graph);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "graph/graph_input.h"
-#include "graph/group_commands.h"
 #include "shared/macro/macro.h"
 
 namespace kv {
@@ -14,8 +13,7 @@ GraphSession::GraphSession(pc::Machine& machine, SharedState& state, ProgramHost
       host(host),
       input(machine, state, graphInputScreen(*this)),
       frame(newGraphFrame(state)),
-      dataFiles{machine.files},
-      saveMemories(saveDataCommand) {}
+      dataFiles{machine.files} {}
 
 bool GraphSession::macroPlays() const { return kv::macroPlays(state); }
 

@@ -101,7 +101,7 @@ struct GraphSession {
     // A macro the start-up asked for, to be started from its beginning by the macro player.
     std::optional<std::string> macroToStart;
     // Saves the memories into the data file when the user quits with changed memories; the
-    // data-file commands provide it.
+    // start wires in the data-file command.
     std::function<void(GraphSession&)> saveMemories;
 };
 

@@ -22,4 +22,18 @@ MenuQuestion memoryListQuestion(const SharedState& state, std::string_view prefi
     return menuQuestion(std::move(text), {}, {graph_menu::kMemoryListFirst, last});
 }
 
+std::string groupMenuHint(const SharedState& state, std::uint8_t letter) {
+    const auto& t = state.promptTexts;
+    switch (letter) {
+        case 'A': return t[2] + t[3];
+        case 'D': return "[Draw]" + t[4] + t[5];
+        case 'F': return t[6] + t[7];
+        case 'G': return t[8] + t[9];
+        case 'M': return t[10] + t[11];
+        case 'P': return t[12];
+        case 'S': return t[13] + t[14];
+        default: return {};
+    }
+}
+
 }  // namespace kv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ MenuQuestion menuQuestion(std::string line1, std::string line2, ChoiceColumns co
 // The memory list: prompt-table entry 33, `prefix` ("All or " for the commands that take all
 // memories), then "0 1 2 3 4 5 6 7 8 9 T E)".
 MenuQuestion memoryListQuestion(const SharedState& state, std::string_view prefix = {});
+
+// The hint for a choice of the main prompt: the menu line of the command group whose letter is
+// `letter` (A, D, F, G, M, P, S), taken from the prompt table; empty for the other letters.
+std::string groupMenuHint(const SharedState& state, std::uint8_t letter);
 
 }  // namespace kv

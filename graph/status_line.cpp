@@ -3,7 +3,7 @@
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
-#include "shared/menu/menu_hint.h"
+#include "pc/text/text_screen.h"
 
 namespace kv {
 
@@ -50,8 +50,7 @@ void showStatusLine(GraphSession& graph) {
 void showNoData(GraphSession& graph) {
     clearStatusRow(graph);
     beep(graph);
-    writeWholeRow(graph.machine.text, pc::TextScreen::kRows,
-                  graph.state.promptTexts[kNoDataMessage]);
+    graph.machine.text.writeRow(pc::TextScreen::kRows, graph.state.promptTexts[kNoDataMessage]);
     graph.input.key();
     restoreStatusRow(graph);
     clearPromptLine(graph);

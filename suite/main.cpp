@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 
 #include "frontend/common/key_script.h"
 #include "frontend/headless/headless_front_end.h"
@@ -42,19 +41,17 @@ int runHeadless(const kv::Options& options, std::vector<kv::ScriptEvent> script,
     return static_cast<int>(status);
 }
 
-int runInWindow(const kv::Options& options, const kv::SuiteStart& start) {
+int runInWindow(const kv::Options& options, std::vector<kv::ScriptEvent> script,
+                const kv::SuiteStart& start) {
     if (!displayAvailable()) return usageError("no display; use --headless");
 #ifdef KV_HAVE_WINDOW
-    std::unique_ptr<kv::pc::FrontEnd> window;
-    try {
-        window = kv::frontend::makeWindowFrontEnd(options);
-    } catch (const std::runtime_error& error) {
-        return usageError(error.what());
-    }
+    const std::unique_ptr<kv::pc::FrontEnd> window = kv::frontend::makeWindowFrontEnd(
+        {options.screen, options.scale, options.directory, std::move(script)});
     if (!window) return usageError("cannot open a window; use --headless");
     return static_cast<int>(kv::runSuite(options, *window, start, std::cerr));
 #else
     (void)options;
+    (void)script;
     (void)start;
     return usageError("this build has no window; use --headless");
 #endif
@@ -85,9 +82,10 @@ int main(int argc, char** argv) {
 
     kv::ProgramRegistry registry;
     kv::registerPrograms(registry);
+    if (auto missing = kv::missingFirstProgram(options, registry)) return usageError(*missing);
     const kv::SuiteStart start = [&](kv::pc::Machine& machine) {
         kv::startSuite(options, machine, registry);
     };
     if (options.headless) return runHeadless(options, std::move(script), start);
-    return runInWindow(options, start);
+    return runInWindow(options, std::move(script), start);
 }

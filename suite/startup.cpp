@@ -1,7 +1,6 @@
 #include "suite/startup.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "graph/graph_program.h"
@@ -44,6 +43,10 @@ std::unique_ptr<SharedState> startingState(const Options& options) {
     return s;
 }
 
+std::string firstProgram(const Options& options) {
+    return options.start == "draw" ? "KVDRAW" : std::string(kGraphProgramName);
+}
+
 // The settings file as it must be for this run: what it remembers, with what the command
 // line sets (monochrome, the CGA mode, the macro).  The graphing program fits what it reads to
 // the screen it runs on, so a file written on another screen stays as it is unless this run
@@ -75,6 +78,13 @@ void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kGraphProgramName), runGraphProgram);
 }
 
+std::optional<std::string> missingFirstProgram(const Options& options,
+                                               const ProgramRegistry& registry) {
+    const std::string first = firstProgram(options);
+    if (registry.find(first) != nullptr) return std::nullopt;
+    return first + " program not found";
+}
+
 Options withStoredScreen(Options options) {
     if (!options.storedResolution) return options;
     SharedState stored;
@@ -84,8 +94,10 @@ Options withStoredScreen(Options options) {
 }
 
 void startSuite(const Options& options, pc::Machine& machine, const ProgramRegistry& registry) {
-    const std::string first = options.start == "draw" ? "KVDRAW" : std::string(kGraphProgramName);
-    if (registry.find(first) == nullptr) throw std::runtime_error(first + " program not found");
+    if (const auto missing = missingFirstProgram(options, registry)) {
+        pc::raise(pc::err::kFileNotFound, *missing);
+    }
+    const std::string first = firstProgram(options);
     const std::unique_ptr<SharedState> state = startingState(options);
     const std::array<std::string, 10> keys = functionKeyStrings();
     for (std::size_t i = 0; i < keys.size(); ++i)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "pc/machine/machine.h"
 #include "shared/program/program_host.h"
 #include "suite/options.h"
@@ -8,6 +11,11 @@ namespace kv {
 // The options with the screen the run uses: --screen cga takes the CGA mode the settings
 // file in the options' directory keeps, 640x200 when it keeps none.
 Options withStoredScreen(Options options);
+// Why the run cannot start, as the user is told: "KVDRAW program not found" when the program
+// the options start with is not in this build; nothing when it is.
+std::optional<std::string> missingFirstProgram(const Options& options,
+                                               const ProgramRegistry& registry);
+// Starts the run.  A missing first program raises error 53 before anything is written.
 void startSuite(const Options& options, pc::Machine& machine, const ProgramRegistry& registry);
 void registerPrograms(ProgramRegistry& registry);
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "frontend/common/screen_text.h"
 
-#include <fstream>
+#include "pc/core/dos_error.h"
+#include "pc/files/text_files.h"
 
 namespace kv {
 
@@ -17,10 +18,11 @@ std::string screenText(const pc::TextScreen& text) {
 
 std::optional<std::string> writeScreenText(const pc::TextScreen& text,
                                            const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << screenText(text);
-    out.close();
-    if (!out) return file.string() + ": cannot write the screen text";
+    try {
+        pc::saveFile(file, screenText(text));
+    } catch (const pc::DosError&) {
+        return file.string() + ": cannot write the screen text";
+    }
     return std::nullopt;
 }
 

@@ -13,17 +13,11 @@
 #include "frontend/window/key_translator.h"
 #include "frontend/window/screen_view.h"
 #include "frontend/window/speaker_output.h"
+#include "frontend/window/window_front_end.h"
 #include "pc/machine/front_end.h"
 #include "pc/machine/machine.h"
 
 namespace kv::frontend {
-
-struct WindowSettings {
-    pc::ScreenMode screen = pc::ScreenMode::kEga640;  // decides the starting size
-    int scale = 0;                                    // see startingWindow
-    std::filesystem::path directory = ".";            // where F12 writes its screenshots
-    std::vector<ScriptEvent> script;                  // typed before the keyboard takes over
-};
 
 // The suite in an SDL window.
 //

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "frontend/common/key_script.h"
+#include "pc/display/display.h"
 #include "pc/machine/front_end.h"
-#include "suite/options.h"
 
 namespace kv::frontend {
 
+// What the window takes from the command line; the suite has read and checked the key script.
+struct WindowSettings {
+    pc::ScreenMode screen = pc::ScreenMode::kEga640;  // decides the starting size
+    int scale = 0;                                    // see startingWindow
+    std::filesystem::path directory = ".";            // where F12 writes its screenshots
+    std::vector<ScriptEvent> script;                  // typed before the keyboard takes over
+};
+
 // The suite in a window on the desktop.  Returns nullptr when no window can be opened (no
-// display, no video driver); throws std::runtime_error with a message ready to show when the
-// key script of --keys cannot be read.
-std::unique_ptr<pc::FrontEnd> makeWindowFrontEnd(const Options& options);
+// display, no video driver).
+std::unique_ptr<pc::FrontEnd> makeWindowFrontEnd(WindowSettings settings);
 
 }  // namespace kv::frontend

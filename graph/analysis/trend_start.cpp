@@ -6,7 +6,7 @@
 
 #include "shared/data/data_types.h"
 #include "shared/data/periods.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 namespace {

@@ -11,7 +11,7 @@
 #include "graph/frame/prompt_choices.h"
 #include "pc/raster/coordinates.h"
 #include "shared/program/tones.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 
 #include "graph/frame/prompt_choices.h"
 #include "shared/program/tones.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

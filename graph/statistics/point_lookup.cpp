@@ -4,7 +4,7 @@
 
 #include "shared/data/bank_access.h"
 #include "shared/data/periods.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

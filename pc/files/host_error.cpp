@@ -9,9 +9,6 @@
 namespace kv::pc {
 namespace {
 
-// The old platform reported a rename from one disk to another under this number.
-constexpr int kRenameAcrossDisks = 74;
-
 bool folderExists(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     std::error_code ignored;
@@ -36,7 +33,7 @@ int dosErrorFor(int hostErrno, const std::filesystem::path& path) {
         case ENOTEMPTY: return err::kFileAlreadyExists;
         case ENAMETOOLONG:
         case EILSEQ: return err::kBadFileName;
-        case EXDEV: return kRenameAcrossDisks;
+        case EXDEV: return err::kRenameAcrossDisks;
         // Anything else means the device did not do what was asked, which is what the old
         // "disk not ready" told the user.
         default: return err::kDiskNotReady;

@@ -32,17 +32,11 @@ public:
     bool atEnd() const;
     // One line without its line end.
     std::string readLine();
-    // One item as the old item input read it: leading blanks skipped; a quoted item runs to
-    // the closing quote; otherwise to the next comma or line end, trailing blanks dropped.
-    // The separator after the item is consumed.
-    // A quote left open ends at the line end.  Text between a closing quote and the next
-    // separator starts the next item.
+    // One item as the old item input read it (pc/core/item_grammar.h), its separator
+    // consumed.  An empty line is an empty item.
     std::string readItem();
-    // An item read as a number: plain or exponent form, leading blanks ignored; text that is
-    // not a number reads as 0, as the old item input did.
-    // The number is the longest numeric start of the item ("12 kg" reads as 12); "D" serves
-    // as exponent letter as well as "E".  A value too large for a double raises error 6;
-    // one too small reads as 0.
+    // An item read as a number: the value of its longest numeric start ("12 kg" reads as
+    // 12), 0 when it is no number, as the old item input did; an overflow raises error 6.
     double readNumber();
     // Up to `count` raw bytes (fewer only at the end, where 62 is raised if none are left).
     // Raw means binary: a code 26 is returned like any other byte, and reading goes on to
@@ -52,9 +46,7 @@ public:
 
 private:
     explicit InputFile(std::string bytes);
-    void skipBlanks();
-    void skipSeparator();
-    bool skipLineEnd();
+    std::string_view text() const { return std::string_view(bytes_).substr(0, end_); }
 
     std::string bytes_;
     std::size_t end_ = 0;  // the first code 26, or the size

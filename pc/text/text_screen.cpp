@@ -94,6 +94,20 @@ CellRows TextScreen::cellAt(int row, int column) const {
     return rows;
 }
 
+void TextScreen::putText(int row, int column, std::string_view shown) {
+    for (const char c : shown) {
+        if (column > columns()) return;
+        putChar(row, column++, static_cast<std::uint8_t>(c), colour_);
+    }
+}
+
+void TextScreen::writeRow(int row, std::string_view line) {
+    putText(row, 1, line);
+    for (int column = static_cast<int>(line.size()) + 1; column <= columns(); ++column) {
+        putChar(row, column, ' ', colour_);
+    }
+}
+
 std::uint8_t TextScreen::charAt(int row, int column) const {
     checkPosition(row, column, "TextScreen::charAt");
     const CellRows shown = cellAt(row, column);

@@ -44,6 +44,12 @@ public:
     void newLine();
     // Writes one character at a position without moving the cursor.
     void putChar(int row, int column, std::uint8_t code, int colour);
+    // Writes `shown` from `column` of `row` in the text colour without moving the cursor, cut
+    // at the last column, so a long text neither wraps nor scrolls the screen.
+    void putText(int row, int column, std::string_view shown);
+    // Writes `line` over the whole of `row`: from column 1, cut at the last column, the rest
+    // of the row blanked; the cursor stays where it is.
+    void writeRow(int row, std::string_view line);
 
     // The character shown at a position, found by matching the cell's lit pixels against the
     // character set (user glyphs included), shown plain or inverted by a highlight; a cell

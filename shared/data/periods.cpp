@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "shared/data/data_types.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

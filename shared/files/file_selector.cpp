@@ -39,7 +39,7 @@ FileSelection left(const FileSelectorRequest& request) {
 std::optional<std::string> askExtension(ProgramInput& input) {
     pc::Machine& machine = input.machine();
     const int promptRows = machine.text.columns() < 80 ? 2 : 1;
-    for (int row = 1; row <= promptRows; ++row) showRow(machine.text, row, "");
+    for (int row = 1; row <= promptRows; ++row) machine.text.writeRow(row, "");
     machine.text.locate(1, 1);
     machine.text.print("Enter last letter of filename extension [*]:");
     const KindAnswer answer = readKindLetter(input);
@@ -78,9 +78,9 @@ Listing listingOf(const pc::DosFileSystem& files, const std::string& pattern) {
 // Shows the listing's lines the window holds from row 1, and the count line under them.
 void showWindow(pc::TextScreen& text, const Listing& listing, const ListingWindow& window) {
     for (int row = 1; row <= window.nameRows(); ++row) {
-        showRow(text, row, listing.lines[static_cast<std::size_t>(window.top() + row - 2)]);
+        text.writeRow(row, listing.lines[static_cast<std::size_t>(window.top() + row - 2)]);
     }
-    showRow(text, window.nameRows() + 1, listing.lines.back());
+    text.writeRow(window.nameRows() + 1, listing.lines.back());
 }
 
 // The highlight bar: a block of the mode's highest colour over the name, put by exclusive-or
@@ -160,7 +160,7 @@ FileSelection selectFile(ProgramInput& input, const FileSelectorRequest& request
     }
     const ListingScreen screen(machine);
     const Listing listing = listingOf(machine.files, request.drive + "*." + extension);
-    showRow(machine.text, kHelpRow, kHelpText);
+    machine.text.writeRow(kHelpRow, kHelpText);
     return pick(machine, request, listing, input);
 }
 

@@ -36,13 +36,4 @@ int ListingScreen::yellow() const {
     return machine_.display.mode() == pc::ScreenMode::kEga640 ? kEgaYellow : machine_.text.colour();
 }
 
-void showRow(pc::TextScreen& text, int row, std::string_view shown) {
-    const int columns = text.columns();
-    for (int column = 1; column <= columns; ++column) {
-        const std::size_t at = static_cast<std::size_t>(column - 1);
-        const auto code = static_cast<std::uint8_t>(at < shown.size() ? shown[at] : ' ');
-        text.putChar(row, column, code, text.colour());
-    }
-}
-
 }  // namespace kv

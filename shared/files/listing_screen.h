@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "pc/machine/machine.h"
 
@@ -29,9 +28,5 @@ private:
     int cursorRow_;
     int cursorColumn_;
 };
-
-// Writes `text` from column 1 of `row`, cut at the last column, and blanks the rest of the
-// row, without moving the cursor or scrolling.
-void showRow(pc::TextScreen& text, int row, std::string_view shown);
 
 }  // namespace kv

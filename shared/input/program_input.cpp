@@ -40,7 +40,10 @@ private:
 };
 
 ProgramInput::ProgramInput(pc::Machine& machine, SharedState& state, InputScreen screen)
-    : machine_(machine), state_(state), screen_(std::move(screen)), menu_(machine, state) {}
+    : machine_(machine),
+      state_(state),
+      screen_(std::move(screen)),
+      menu_(machine, state, screen_.menuHints) {}
 
 std::string ProgramInput::playedOrAsked(const MenuQuestion& question) {
     if (macroPlays(state_)) {
@@ -164,7 +167,7 @@ void ProgramInput::showPrompt(std::string_view text) const {
 
 void ProgramInput::showStatus(std::string_view text) const {
     if (screen_.showStatus) return screen_.showStatus(text);
-    showRow(machine_.text, kStatusRow, text);
+    machine_.text.writeRow(kStatusRow, text);
     machine_.text.locate(kStatusRow, static_cast<int>(text.size()) + 1);
 }
 
@@ -175,7 +178,7 @@ void ProgramInput::restoreScreen() const {
 void ProgramInput::reportNotFound(std::string_view file) const {
     if (screen_.reportNotFound) return screen_.reportNotFound(file);
     endMacroAtError(state_);
-    showRow(machine_.text, 1, std::string(file) + " not found. Press <Ent>");
+    machine_.text.writeRow(1, std::string(file) + " not found. Press <Ent>");
     machine_.readKey();
 }
 
@@ -216,10 +219,8 @@ void ProgramInput::showFileNamePrompt(const FileNamePrompt& prompt,
 
 void showPromptLine(pc::Machine& machine, std::string_view text) {
     pc::TextScreen& screen = machine.text;
-    screen.locate(1, 1);
-    // Eighty blanks are one row in 80 columns and run on over row 2 in 40, where long
-    // prompts continue.
-    screen.print(std::string(80, ' '));
+    // Long prompts continue on row 2 in 40 columns, so both rows are blanked there.
+    for (int row = 1; row * screen.columns() <= 80; ++row) screen.writeRow(row, {});
     screen.locate(1, 1);
     screen.print(text);
 }

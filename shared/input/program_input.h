@@ -36,6 +36,9 @@ struct InputScreen {
     // at every error report.  Plain: " not found. Press <Ent>" after the name on row 1, until
     // a key comes.
     std::function<void(std::string_view file)> reportNotFound;
+    // The menu line's hint for a choice at information level 3 (the program's menu for it).
+    // Plain: no hints, the hint line stays blank.
+    MenuHints menuHints;
 };
 
 // A file-name prompt: an arrow key there opens the file selector over the files with

@@ -7,7 +7,7 @@
 #include "shared/macro/macro_file.h"
 #include "shared/macro/macro_pause.h"
 #include "shared/program/tones.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

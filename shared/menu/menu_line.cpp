@@ -1,15 +1,17 @@
 #include "shared/menu/menu_line.h"
 
 #include <cmath>
+#include <utility>
 
 #include "shared/menu/menu_question.h"
 
 namespace kv {
 
-MenuLine::MenuLine(pc::Machine& machine, SharedState& state) : machine_(machine), state_(state) {}
+MenuLine::MenuLine(pc::Machine& machine, SharedState& state, MenuHints hints)
+    : machine_(machine), state_(state), hints_(std::move(hints)) {}
 
 MenuAnswer MenuLine::ask(const MenuQuestion& question) {
-    return Question(machine_, state_, question).run();
+    return Question(machine_, state_, hints_, question).run();
 }
 
 MouseButtonTexts MenuLine::startMouse(const MouseStart& start) {

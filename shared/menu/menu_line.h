@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "pc/machine/machine.h"
@@ -48,13 +49,18 @@ struct MouseButtonTexts {
     std::string pen;
 };
 
+// The hint line of information level 3: for the choice letter under the highlight, the text
+// the asking program shows on row 25 (its menu for that choice); empty for none.
+using MenuHints = std::function<std::string(std::uint8_t letter)>;
+
 // The menu line: the one-key question of the interactive programs, answered by typing, by
 // moving a highlight over the prompt with the cursor keys, or with the mouse.  It reads the
 // display fields, `mouseInUse`, the information level and the hint texts from the block, and
-// writes the highlight column and the hint flag back (setting numbers 33 and 34).
+// writes the highlight column and the hint flag back (setting numbers 33 and 34).  The hints
+// are the program's own; without them the hint line stays blank.
 class MenuLine {
 public:
-    MenuLine(pc::Machine& machine, SharedState& state);
+    MenuLine(pc::Machine& machine, SharedState& state, MenuHints hints = {});
 
     MenuAnswer ask(const MenuQuestion& question);
 
@@ -67,6 +73,7 @@ private:
 
     pc::Machine& machine_;
     SharedState& state_;
+    MenuHints hints_;
 };
 
 }  // namespace kv

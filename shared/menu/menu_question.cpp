@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "shared/menu/menu_hint.h"
 #include "shared/program/tones.h"
 
 namespace kv {
@@ -38,9 +37,11 @@ pc::Image filledCell(pc::ScreenMode mode, int height, int colour) {
 
 }  // namespace
 
-MenuLine::Question::Question(pc::Machine& machine, SharedState& state, const MenuQuestion& question)
+MenuLine::Question::Question(pc::Machine& machine, SharedState& state, const MenuHints& hints,
+                             const MenuQuestion& question)
     : machine_(machine),
       state_(state),
+      hints_(hints),
       question_(question),
       keyOnly_(question.lastColumn == 0),
       panel_(question.firstColumn == state.textColumns),
@@ -167,7 +168,8 @@ bool MenuLine::Question::hintsShown() const {
 }
 
 void MenuLine::Question::showHint() {
-    showMenuHint(machine_.text, state_, letterUnderHighlight());
+    const std::uint8_t letter = letterUnderHighlight();
+    machine_.text.writeRow(pc::TextScreen::kRows, hints_ ? hints_(letter) : std::string());
     state_.settingNumbers[number_setting::kHintPending] = 0;
 }
 

@@ -12,7 +12,8 @@ namespace kv {
 // question: everything it keeps (highlight image, positions) lasts as long as the question.
 class MenuLine::Question {
 public:
-    Question(pc::Machine& machine, SharedState& state, const MenuQuestion& question);
+    Question(pc::Machine& machine, SharedState& state, const MenuHints& hints,
+             const MenuQuestion& question);
 
     MenuAnswer run();
 
@@ -36,6 +37,7 @@ private:
 
     pc::Machine& machine_;
     SharedState& state_;
+    const MenuHints& hints_;
     MenuQuestion question_;
     bool keyOnly_;
     bool panel_;

@@ -50,7 +50,7 @@ void save(pc::Machine& machine, const EgaPictureRequest& request) {
 void load(pc::Machine& machine, const EgaPictureRequest& request) {
     pc::Display& display = machine.display;
     if (!request.macroPlaying) {
-        showText(machine.text, kNameRow, 1, request.path + request.baseName);
+        machine.text.putText(kNameRow, 1, request.path + request.baseName);
     }
     const auto loadFrom = [&](std::string_view extension) {
         trapped(machine,

@@ -33,7 +33,7 @@ bool missing(const pc::DosFileSystem& files, const std::string& file) {
 
 void reportMissing(pc::Machine& machine, const std::string& file) {
     const PictureCopy picture(machine.display);
-    showRow(machine.text, kPromptRow, file + " not found. Press <Ent>");
+    machine.text.writeRow(kPromptRow, file + " not found. Press <Ent>");
     machine.readKey();
     picture.restore(machine.display);
 }
@@ -77,7 +77,7 @@ bool loadPicture(pc::Machine& machine, const SharedState& state, PictureType typ
     if (changeResolution && wantsOtherResolution(machine.display.mode(), name.resolutionLetter)) {
         changeResolution();
     }
-    showText(machine.text, kPromptRow, 1, " Loading " + name.file);
+    machine.text.putText(kPromptRow, 1, " Loading " + name.file);
     sound(machine, tones::kAcknowledge);
     loadPictureFile(machine.files, name.file, machine.display);
     return true;

@@ -24,11 +24,4 @@ void PictureCopy::restore(pc::Display& display) const {
     display.setMapMask(mask.planes);
 }
 
-void showText(pc::TextScreen& text, int row, int column, std::string_view shown) {
-    for (const char c : shown) {
-        if (column > text.columns()) return;
-        text.putChar(row, column++, static_cast<std::uint8_t>(c), text.colour());
-    }
-}
-
 }  // namespace kv

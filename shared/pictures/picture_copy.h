@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "pc/display/display.h"
-#include "pc/text/text_screen.h"
 
 namespace kv {
 
@@ -24,9 +22,5 @@ private:
     std::uint32_t start_ = 0;
     std::array<std::vector<std::uint8_t>, 4> planes_;  // only the mode's planes are filled
 };
-
-// Writes `shown` from `column` of `row` in the text colour, cut at the last column, without
-// moving the cursor, so that a long text neither wraps nor scrolls the screen.
-void showText(pc::TextScreen& text, int row, int column, std::string_view shown);
 
 }  // namespace kv

@@ -30,8 +30,8 @@ void showPrompt(pc::TextScreen& text, const PictureNamePrompt& prompt,
     std::string heading = prompt.heading;
     const std::string withHint = heading + "  " + std::string(kSelectorHint);
     if (withHint.size() <= static_cast<std::size_t>(text.columns())) heading = withHint;
-    showRow(text, kHeadingRow, heading);
-    showRow(text, kNameRow, "");
+    text.writeRow(kHeadingRow, heading);
+    text.writeRow(kNameRow, "");
     text.locate(kNameRow, 1);
     echo(text, "Enter file name:[" + defaultName + "]" + typed);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

@@ -11,7 +11,7 @@
 #include "pc/core/dos_error.h"
 #include "pc/files/text_files.h"
 #include "shared/values/item_record.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace kv {
 

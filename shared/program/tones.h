@@ -39,7 +39,7 @@ inline constexpr TonePair kErrorBeep{{{4000, 0.1}, {2000, 0.1}}};
 inline constexpr TonePair kLongErrorBeep{{{4000, 0.2}, {2000, 0.2}}};
 // A picture file that could not be read or written; the work goes on with the next file.
 inline constexpr TonePair kFileError{{{5000, 0.9}, {1000, 0.9}}};
-// A run-time error reported by the graphing program's error handler.
+// The report of a program's error handler (shared/program/error_handler.h).
 inline constexpr TonePair kErrorReport{{{4000, 0.1}, {1000, 0.2}}};
 }  // namespace tones
 

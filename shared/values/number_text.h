@@ -2,7 +2,14 @@
 
 #include <string>
 
+#include "pc/core/item_grammar.h"
+
 namespace kv {
+
+// Reading numbers from texts (VAL, and telling a number from damage) goes by the grammar the
+// file layer reads items with, so it lives beside it in pc/core.
+using pc::exactNumber;
+using pc::valueOfText;
 
 // Real values of the suite are single precision, as the old platform kept them: they are
 // stored and computed as float, so sums and quotients round the way users' old results did.

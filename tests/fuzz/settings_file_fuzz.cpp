@@ -5,7 +5,7 @@
 
 #include "shared/program/display_description.h"
 #include "shared/program/settings_file.h"
-#include "shared/values/text_value.h"
+#include "shared/values/number_text.h"
 
 namespace {
 

@@ -112,6 +112,35 @@ TEST(GraphMenuTreeTest, EveryGroupMenuReachesItsQuestions) {
     }
 }
 
+// The hint line shows the group menu the highlight stands on, as the group itself would show
+// it on row 1 (the Draw group's own prompt puts one more blank after its name); the highlight
+// runs over the groups and comes round again.
+TEST(GraphMenuTreeTest, AtLevelThreeTheHighlightHintsEachGroupsMenu) {
+    StartedGraph g;
+    g.state->infoLevel = 3;
+    g.start();
+    const pc::Key right = pc::Key::extended(pc::scan::kRight);
+    std::vector<std::string> hints;
+    for (int group = 0; group < 8; ++group) {
+        g.frontEnd.type(right);
+        g.frontEnd.act([&](pc::Machine&) { hints.push_back(g.row(25)); });
+    }
+    g.frontEnd.type(pc::Key::character(pc::kEsc));
+
+    EXPECT_FALSE(g.runLoop());
+
+    const auto menuOf = [](std::string_view keys) {
+        for (const Path& path : kTree) {
+            if (path.keys == keys) return std::string(path.prompt);
+        }
+        return std::string();
+    };
+    std::string draw = menuOf("D");
+    draw.erase(draw.find("  "), 1);
+    EXPECT_EQ(hints, (std::vector<std::string>{draw, menuOf("F"), menuOf("G"), menuOf("M"),
+                                               menuOf("P"), menuOf("S"), menuOf("A"), draw}));
+}
+
 TEST(GraphMenuTreeTest, EscAtAnyOneKeyQuestionReturnsToTheMainPrompt) {
     for (const Path& path : kTree) {
         if (!path.oneKey) continue;

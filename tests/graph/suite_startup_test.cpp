@@ -1,9 +1,10 @@
 // The start-up component: the block it hands to the first program and the settings file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
-#include <stdexcept>
 
+#include "pc/core/dos_error.h"
 #include "shared/program/settings_file.h"
 #include "suite/startup.h"
 #include "tests/support/scripted_machine.h"
@@ -148,13 +149,17 @@ TEST(StartTest, StartingAProgramThatIsNotThereIsAnErrorOfTheRun) {
     Options options = onScreen(pc::ScreenMode::kEga640);
     options.start = "draw";
     StartRig rig(options);
+    EXPECT_EQ(missingFirstProgram(options, rig.registry), "KVDRAW program not found");
+    EXPECT_EQ(missingFirstProgram(onScreen(pc::ScreenMode::kEga640), rig.registry), std::nullopt);
     try {
         rig.start();
         FAIL() << "started without a drawing program";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "KVDRAW program not found");
+    } catch (const pc::DosError& error) {
+        EXPECT_EQ(error.number(), pc::err::kFileNotFound);
+        EXPECT_EQ(error.place(), "KVDRAW program not found");
     }
     EXPECT_FALSE(rig.handedOver);
+    EXPECT_FALSE(std::filesystem::exists(rig.folder.path() / "TFR.KVZ"));
 }
 
 // Settings items 2-4 (monochrome, width, columns) of a stored file, and what a start with

@@ -1,4 +1,5 @@
-// The hint line of information level 3: row 25 shows the menu of the group under the highlight.
+// The hint line of information level 3: row 25 shows the asking program's hint for the choice
+// under the highlight.
 #include <gtest/gtest.h>
 
 #include "shared/menu/menu_line.h"
@@ -9,6 +10,16 @@ namespace {
 
 const pc::Key kRight = pc::Key::extended(pc::scan::kRight);
 const MenuQuestion kMain{"* Alter Draw File Graph Mem Print Stats  Quit", "", 3, 35, 0};
+
+// The asking program's hints: a menu line for some of its choices, none for the others.
+std::string groupMenus(std::uint8_t letter) {
+    switch (letter) {
+        case 'A': return "[Alter] Colour Zoom";
+        case 'D': return "[Draw] Draw Heading";
+        case 'G': return "[Graph] Line Area Value Grid";
+        default: return {};
+    }
+}
 
 struct HintCase {
     const char* name;
@@ -26,9 +37,7 @@ TEST_P(MenuHintTest, MovingOntoGShowsTheGraphMenuOnlyAtLevelThreeInEightyColumns
     SharedState& s = *rig.state;
     s.infoLevel = c.infoLevel;
     s.settingNumbers[number_setting::kFunctionKeyCommand] = c.functionKeyCommand;
-    s.promptTexts[8] = "[Graph] Line Area";
-    s.promptTexts[9] = " Value Grid";
-    MenuLine menu(rig.machine, s);
+    MenuLine menu(rig.machine, s, groupMenus);
 
     for (int i = 0; i < 3; ++i) rig.frontEnd.type(kRight);  // A, D, F, G
     rig.frontEnd.type(pc::Key::character(pc::kEnter));
@@ -51,10 +60,7 @@ TEST(MenuHintStartTest, APendingHintIsShownAtTheStartAndThenCleared) {
     SharedState& s = *rig.state;
     s.infoLevel = 3;
     s.settingNumbers[number_setting::kHintPending] = 1;
-    s.promptTexts[2] = "[Alter] Colour";
-    s.promptTexts[3] = " Zoom";
-    s.promptTexts[4] = " Draw Heading";
-    MenuLine menu(rig.machine, s);
+    MenuLine menu(rig.machine, s, groupMenus);
 
     rig.frontEnd.act([&](pc::Machine&) { EXPECT_EQ(rig.row(25), "[Alter] Colour Zoom"); });
     rig.frontEnd.type(kRight);

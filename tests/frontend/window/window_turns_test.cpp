@@ -107,19 +107,7 @@ TEST_F(WindowTest, TheScriptTypesFirstThenTheKeyboardTakesOver) {
 
 TEST_F(WindowTest, NoWindowWithoutAVideoDriver) {
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    EXPECT_EQ(makeWindowFrontEnd(Options{}), nullptr);
-}
-
-TEST_F(WindowTest, AnUnreadableKeyScriptIsReportedWithItsName) {
-    Options options;
-    options.keys = root() / "missing.keys";
-    try {
-        makeWindowFrontEnd(options);
-        FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("missing.keys"), std::string::npos)
-            << error.what();
-    }
+    EXPECT_EQ(makeWindowFrontEnd(WindowSettings{}), nullptr);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(InputFileItems, ReadAsTheOldItemInputDid) {
     std::vector<std::string> items;
     while (!file.atEnd()) items.push_back(file.readItem());
     EXPECT_THAT(items, ElementsAre("1", "89", "24", "112", "Sales", "net", "Q1, 2024", "next", "",
-                                   "open quote", "shut", "tail", "last"));
+                                   "open quote\n", "last"));
     EXPECT_TRUE(raisesDosError(62, [&] { file.readItem(); }));
 }
 

@@ -8,8 +8,8 @@
 
 #include "suite/startup.h"
 #include "tests/frontend/headless/png_read_back.h"
-#include "tests/support/scratch_folder.h"
 #include "tests/suite/whole_program/run_kelvantor.h"
+#include "tests/support/scratch_folder.h"
 
 extern char** environ;
 
@@ -124,6 +124,10 @@ TEST_F(WholeProgram, BadInputIsRefusedWithAMessageAndStatus2) {
         {{"--headless", "--text", missing + "/t.txt"},
          "kelvantor: --text '" + missing + "/t.txt': no such directory '" + missing + "'\n"},
         {{"--dir", root().string()}, "kelvantor: no display; use --headless\n"},
+        {{"--headless", "--dir", root().string(), "--start", "draw"},
+         "kelvantor: KVDRAW program not found\n"},
+        {{"--dir", root().string(), "--keys", keys},
+         "kelvantor: " + keys + ":2:1: unknown name {Foo}\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const ProcessResult run = kelvantor(arguments);
