@@ -1,12 +1,8 @@
 // The appearance actions: the colour dialogue, the borders, and the frame, grid and scale
 // commands of the graph frame library.
 #include "graph/colour/colour_dialogue.h"
-#include "graph/colour/colour_sample.h"
-#include "graph/colour/page_border.h"
-#include "graph/frame/colour_command.h"
+#include "graph/colour/colour_drawing.h"
 #include "graph/frame/frame_commands.h"
-#include "graph/frame/grid_commands.h"
-#include "graph/frame/scale_commands.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"

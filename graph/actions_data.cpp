@@ -1,7 +1,7 @@
 // The data actions: data files, the memory editor and the memory commands.  The memory
 // editor and the memory commands are not linked in yet, so each of those leaves the memories
 // as they are.
-#include "graph/data_file_names.h"
+#include "graph/data_drive.h"
 #include "graph/error_report.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"

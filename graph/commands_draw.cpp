@@ -1,6 +1,6 @@
 #include <string>
 
-#include "graph/data_file_names.h"
+#include "graph/data_drive.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"

@@ -5,9 +5,9 @@
 #include "graph/graph_input.h"
 #include "graph/group_commands.h"
 #include "graph/menu_columns.h"
-#include "graph/no_data.h"
 #include "graph/program_switch.h"
 #include "graph/prompt_question.h"
+#include "graph/status_line.h"
 #include "shared/values/number_text.h"
 
 namespace kv {

@@ -4,8 +4,8 @@
 #include "graph/graph_input.h"
 #include "graph/group_commands.h"
 #include "graph/menu_columns.h"
-#include "graph/no_data.h"
 #include "graph/prompt_question.h"
+#include "graph/status_line.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "graph/colour/screen_colours.h"
+#include "graph/colour/colour_drawing.h"
 #include "shared/input/program_input.h"
 #include "shared/program/display_description.h"
 

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "graph/error_report.h"
+#include "graph/graph_input.h"
 #include "graph/graph_screen.h"
 #include "graph/settings_copies.h"
 #include "pc/core/dos_error.h"
+#include "shared/program/display_description.h"
+#include "shared/program/settings_file.h"
 
 namespace kv {
 
@@ -90,6 +93,11 @@ void switchForTextEditor(GraphSession& graph, std::string subCommand, std::strin
     start(graph, row, undo);
 }
 
+std::string askOnPromptLine(GraphSession& graph, std::string_view prompt) {
+    showOnPromptLine(graph, prompt);
+    return graph.input.key(MenuQuestion{});
+}
+
 }  // namespace
 
 void prepareSwitch(GraphSession& graph) {
@@ -169,6 +177,28 @@ void switchForCreate(GraphSession& graph, std::string_view extension) {
 }
 void switchForEdit(GraphSession& graph, std::string_view extension) {
     switchForTextEditor(graph, "E", extension, "[Macro/Text Edit] ");
+}
+
+bool quitSequence(GraphSession& graph) {
+    if (askOnPromptLine(graph, "[QUIT] Enter Y to confirm:") != "Y") {
+        clearPromptLine(graph);
+        return false;
+    }
+    if (graph.memoriesChanged && askOnPromptLine(graph, "Save memory to disk? N or Y:") != "N" &&
+        graph.saveMemories) {
+        graph.saveMemories(graph);
+    }
+    SharedState& s = graph.state;
+    graph.machine.text.clear();
+    graph.machine.display.setMode(screenModeOf(s));
+    s.switchCode = switch_code::kBare;
+    try {
+        writeSettingsFile(graph.machine.files, s);
+    } catch (const pc::DosError&) {
+        s.switchCode = switch_code::kNormal;
+        throw;
+    }
+    return true;
 }
 
 }  // namespace kv

@@ -5,6 +5,8 @@
 
 #include "graph/graph_session.h"
 
+// Leaving the graphing program: the switches to the other programs and the quit sequence
+// (program_switch.cpp).
 namespace kv {
 
 // "Prepare switch": clears the command line, hands the Y memory's title, units, point count
@@ -29,5 +31,12 @@ void switchForImport(GraphSession& graph, char letter);
 // `extension` is "KVM" (a macro) or "KVT" (a text file).
 void switchForCreate(GraphSession& graph, std::string_view extension);
 void switchForEdit(GraphSession& graph, std::string_view extension);
+
+// The quit sequence: asks "[QUIT] Enter Y to confirm:" (and, with changed memories, whether
+// to save them), then clears the screen, ends the run's shared state (`switchCode` 0) and
+// writes the settings file.  Returns true when the program is to end, false when the user
+// did not confirm.  A failed write of the settings file raises its error with the run still
+// going (`switchCode` back at 2), so the next switch is not mistaken for a bare start.
+bool quitSequence(GraphSession& graph);
 
 }  // namespace kv

@@ -1,7 +1,9 @@
 #include "graph/status_line.h"
 
 #include "graph/graph_actions.h"
+#include "graph/graph_input.h"
 #include "graph/graph_screen.h"
+#include "pc/text/text_screen.h"
 
 namespace kv {
 
@@ -14,6 +16,8 @@ std::string xLabelMark(int position) {
     if (position == 2) return "x";
     return " ";
 }
+
+constexpr int kNoDataMessage = 35;
 
 }  // namespace
 
@@ -41,6 +45,21 @@ void showStatusLine(GraphSession& graph) {
     line.resize(std::min(line.size(), static_cast<std::size_t>(graph.state.textColumns - 1)));
     graph.machine.text.print(line);
     graph_action::colourStatusRow(graph);
+}
+
+void showNoData(GraphSession& graph) {
+    clearStatusRow(graph);
+    beep(graph);
+    graph.machine.text.writeRow(pc::TextScreen::kRows, graph.state.promptTexts[kNoDataMessage]);
+    graph.input.key();
+    restoreStatusRow(graph);
+    clearPromptLine(graph);
+}
+
+bool haveData(GraphSession& graph) {
+    if (graph.yMemory().count > 0) return true;
+    showNoData(graph);
+    return false;
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graph/colour/colour_dialogue_steps.h"
+#include "graph/colour/colour_dialogue.h"
 #include "pc/input/key.h"
 #include "shared/program/tones.h"
 

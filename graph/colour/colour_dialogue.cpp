@@ -1,8 +1,6 @@
 #include "graph/colour/colour_dialogue.h"
 
-#include "graph/colour/colour_dialogue_steps.h"
-#include "graph/colour/colour_sample.h"
-#include "graph/colour/screen_colours.h"
+#include "graph/colour/colour_drawing.h"
 #include "pc/input/key.h"
 
 namespace kv {

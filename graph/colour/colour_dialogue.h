@@ -24,3 +24,13 @@ void applyCgaColourKey(pc::Machine& machine, SharedState& state, std::uint8_t sc
 void setMonochrome(pc::Machine& machine, SharedState& state);
 
 }  // namespace kv
+
+// The parts of the dialogue, for its own sources only.
+namespace kv::colour_dialogue {
+
+void askEga(pc::Machine& machine, SharedState& state, ProgramInput& input);
+void askCga(pc::Machine& machine, SharedState& state, ProgramInput& input);
+// One answer to the CGA colour question, upper-cased.
+void applyCgaLetter(pc::Machine& machine, SharedState& state, char letter);
+
+}  // namespace kv::colour_dialogue

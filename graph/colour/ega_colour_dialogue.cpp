@@ -1,8 +1,7 @@
 #include <optional>
 
-#include "graph/colour/colour_dialogue_steps.h"
-#include "graph/colour/colour_number.h"
-#include "graph/colour/screen_colours.h"
+#include "graph/colour/colour_dialogue.h"
+#include "graph/colour/colour_drawing.h"
 
 namespace kv::colour_dialogue {
 

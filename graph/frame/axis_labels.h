@@ -1,11 +1,39 @@
 #pragma once
 
+#include <string>
+
 #include "graph/frame/graph_layout.h"
-#include "graph/frame/log_scale.h"
-#include "graph/frame/value_labels.h"
+#include "graph/frame/value_scale.h"
 #include "pc/machine/machine.h"
 
 namespace kv {
+
+// The marks the Y labels carry: a currency symbol before, a percent symbol after.
+struct LabelMarks {
+    bool currency = false;
+    bool percent = false;
+    std::string currencySymbol = "$";
+    std::string percentSymbol = "%";
+};
+
+inline constexpr int kLabelWidth = 6;
+
+// The value shown by label `i` (1 at the bottom edge): divided by the multiplier and cut
+// towards zero to three decimals, or to a whole number beyond +-999.
+double labelValue(const ValueScale& scale, int i);
+// A label's text: the value without a leading blank, with its marks, at most six characters.
+std::string labelText(double value, const LabelMarks& marks);
+// A number's text on the axis: the value without a leading blank, at most six characters.
+std::string axisNumberText(double value);
+
+// The text row of label `i`: three rows a division up from row 21 at the reference line.
+int labelRow(const GraphLayout& layout, const VerticalUnits& units, int i);
+// The column a label of `length` characters starts at, beside the axis on its side.
+int labelColumn(const GraphLayout& layout, const SharedState& state, int length);
+// The pixel row of the tick beside a label on text row `row`.
+int labelTickRow(const VerticalUnits& units, int row);
+// The row of the zero line.
+double zeroLineRow(const GraphLayout& layout, const VerticalUnits& units, int zeroDivision);
 
 // The value labels beside the axis, each with a tick, in the drawing colour; the labels
 // sit left of the graph or, with Y labels on the right, right of it.  Returns the length of

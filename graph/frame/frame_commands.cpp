@@ -1,10 +1,13 @@
 #include "graph/frame/frame_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "graph/colour/colour_dialogue.h"
+#include "graph/colour/colour_drawing.h"
 #include "graph/frame/prompt_choices.h"
 #include "pc/raster/coordinates.h"
 #include "shared/program/tones.h"
@@ -115,6 +118,12 @@ struct FrameQuestion {
     }
 };
 
+const MenuQuestion kGridQuestion{"[Grid] Dots Lines None:", "", 8, 19, 0};
+const MenuQuestion kPatternQuestion{"[Line Pattern] 0 1 2 3 4", "", 16, 24, 0};
+const MenuQuestion kFrameQuestion{"[Graph Frame] Box L None Shadow", "", 15, 26, 0};
+
+char first(const std::string& answer) { return answer.empty() ? '\0' : answer.front(); }
+
 }  // namespace
 
 void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame, ProgramInput& input) {
@@ -131,6 +140,60 @@ void alterFrame(pc::Machine& machine, SharedState& state, GraphFrame& frame, Pro
         case 'F': question.restoreDefaults(); break;
         default: break;
     }
+}
+
+void alterColourCommand(pc::Machine& machine, SharedState& state, GraphFrame& frame,
+                        ProgramInput& input, GraphKind kind) {
+    Single& inside = state.settingNumbers[number_setting::kFillColour];
+    inside = static_cast<Single>(state.fillColour);
+    const Single frameColour = state.drawingColour;
+    alterColour(machine, state, input);
+    state.fillColour = colourNumber(inside);
+    if (state.drawingColour != frameColour) drawFrameAndGrid(machine, state, frame, kind);
+}
+
+std::uint16_t linePatternOf(int digit) {
+    constexpr std::array<std::uint16_t, 4> kDashes{0xF000, 0xF0F0, 0xFF00, 0xFFF0};
+    if (digit >= 4) return 0xFFFF;
+    return kDashes[static_cast<std::size_t>(digit < 0 ? 0 : digit)];
+}
+
+std::uint16_t askLinePattern(ProgramInput& input) {
+    const std::string answer = input.key(kPatternQuestion);
+    const char c = first(answer);
+    // Keys other than digits count as 0, the first pattern.
+    return linePatternOf(c >= '0' && c <= '9' ? c - '0' : 0);
+}
+
+void chooseGrid(pc::Machine& machine, SharedState& state, GraphFrame& frame, ProgramInput& input,
+                GraphKind kind) {
+    const std::string answer = input.key(kGridQuestion);
+    GraphLayout& layout = frame.layout;
+    switch (first(answer)) {
+        case 'L': {
+            const std::uint16_t style = askLinePattern(input);
+            layout.grid = GridType::kLines;
+            layout.gridStyle = style;
+            break;
+        }
+        case 'N': layout.grid = GridType::kNone; break;
+        default: layout.grid = GridType::kDots; break;
+    }
+    clearGraph(machine, state, frame, kind);
+}
+
+void chooseFrameType(pc::Machine& machine, SharedState& state, GraphFrame& frame,
+                     ProgramInput& input, GraphKind kind) {
+    const std::string answer = input.key(kFrameQuestion);
+    FrameType& type = frame.layout.frame;
+    switch (first(answer)) {
+        case 'S': type = FrameType::kShadow; break;
+        case 'B': type = FrameType::kBox; break;
+        case 'L': type = FrameType::kLShape; break;
+        case 'N': type = FrameType::kNone; break;
+        default: break;
+    }
+    clearGraph(machine, state, frame, kind);
 }
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 #include "graph/frame/frame_drawing.h"
 
-#include "graph/colour/colour_number.h"
+#include "graph/colour/colour_drawing.h"
 #include "pc/raster/coordinates.h"
 
 namespace kv {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "graph/colour/frame_shapes.h"
+#include "graph/colour/colour_drawing.h"
 #include "graph/frame/graph_layout.h"
-#include "graph/frame/log_scale.h"
+#include "graph/frame/value_scale.h"
 #include "pc/machine/machine.h"
 
 namespace kv {

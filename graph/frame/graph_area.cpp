@@ -1,7 +1,6 @@
 #include "graph/frame/graph_area.h"
 
-#include "graph/colour/colour_number.h"
-#include "graph/colour/screen_colours.h"
+#include "graph/colour/colour_drawing.h"
 #include "graph/frame/axis_labels.h"
 #include "shared/program/tones.h"
 

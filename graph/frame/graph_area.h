@@ -3,10 +3,9 @@
 #include <optional>
 #include <span>
 
+#include "graph/frame/axis_labels.h"
 #include "graph/frame/frame_drawing.h"
 #include "graph/frame/graph_layout.h"
-#include "graph/frame/log_scale.h"
-#include "graph/frame/value_labels.h"
 #include "graph/frame/value_scale.h"
 #include "pc/machine/machine.h"
 

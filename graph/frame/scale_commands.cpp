@@ -1,4 +1,4 @@
-#include "graph/frame/scale_commands.h"
+#include "graph/frame/frame_commands.h"
 
 #include <cmath>
 #include <limits>

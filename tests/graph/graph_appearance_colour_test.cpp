@@ -68,7 +68,7 @@ TEST(GraphColourTest, TheCgaColourQuestionTakesAnAltLetter) {
     StartedGraph g(pc::ScreenMode::kCga320);
     g.start();
     g.frontEnd.type("AC");
-    g.frontEnd.press(pc::Key::extended(pc::scan::altLetter('R')));
+    g.frontEnd.type(pc::Key::extended(pc::scan::altLetter('R')));
     g.frontEnd.type("\r");
     EXPECT_FALSE(g.runLoop());
     EXPECT_EQ(g.state->maxColour, 2);

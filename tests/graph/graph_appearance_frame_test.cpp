@@ -38,7 +38,7 @@ struct SuiteRun {
 
     pc::ScreenMode mode;
     test::TempFolder folder;
-    test::ScriptedFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     pc::Machine machine;
 };
 

@@ -11,7 +11,7 @@ namespace kv {
 namespace {
 
 using test::StartedGraph;
-using Sounded = test::ScriptedFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 // A pixel in the middle of the graph area, clear of the prompt and status rows.
 constexpr int kMarkX = 300;
@@ -305,7 +305,7 @@ TEST(GraphLoopTest, EscAtACommandsQuestionStopsTheRecordingAndClearsTheRows) {
     g.start();
     g.frontEnd.type("G");
     g.frontEnd.act([&](pc::Machine& m) { m.text.putChar(25, 5, 'Q', 15); });
-    g.frontEnd.press(pc::Key::character(pc::kEsc));
+    g.frontEnd.type(pc::Key::character(pc::kEsc));
 
     EXPECT_FALSE(g.runLoop());
 

@@ -108,8 +108,8 @@ TEST(GraphFileNamesTest, TheFilePickedInTheListingIsTheOneTakenWhenNamesDifferBy
             g.folder.write("lower." + lowerCase(c.extension), c.lowerFile);
             g.start();
             g.frontEnd.type(c.command);
-            g.frontEnd.press(pc::Key::extended(pc::scan::kDown));
-            if (second) g.frontEnd.press(pc::Key::extended(pc::scan::kRight));
+            g.frontEnd.type(pc::Key::extended(pc::scan::kDown));
+            if (second) g.frontEnd.type(pc::Key::extended(pc::scan::kRight));
             g.frontEnd.type("\r");
 
             EXPECT_FALSE(g.runLoop());

@@ -2,7 +2,7 @@
 // file selector, the default-drive dialogue and the file-not-found report.
 #include <gtest/gtest.h>
 
-#include "graph/default_drive.h"
+#include "graph/data_drive.h"
 #include "graph/error_report.h"
 #include "graph/graph_input.h"
 #include "pc/core/dos_error.h"
@@ -13,7 +13,7 @@ namespace kv {
 namespace {
 
 using test::StartedGraph;
-using Sounded = test::ScriptedFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 // A macro playing `text` from its beginning.
 void play(StartedGraph& g, std::string text) {
@@ -103,7 +103,7 @@ TEST_F(FileNamePromptTest, ShowsEntry34AndTheTitleAndReadsTheName) {
 }
 
 TEST_F(FileNamePromptTest, AnArrowKeyListsTheFilesAndEnterTakesTheOneUnderTheBar) {
-    g.frontEnd.press(pc::Key::extended(pc::scan::kDown));
+    g.frontEnd.type(pc::Key::extended(pc::scan::kDown));
     g.frontEnd.act([&](pc::Machine&) {
         EXPECT_NE(g.machine.text.rowText(1).find("SALES"), std::string::npos)
             << "the listing shows the data files";
@@ -116,8 +116,8 @@ TEST_F(FileNamePromptTest, AnArrowKeyListsTheFilesAndEnterTakesTheOneUnderTheBar
 
 TEST_F(FileNamePromptTest, EscInTheListingGoesBackToThePromptWithTheTextTyped) {
     g.frontEnd.type("SA");
-    g.frontEnd.press(pc::Key::extended(pc::scan::kRight));
-    g.frontEnd.press(pc::Key::character(pc::kEsc));
+    g.frontEnd.type(pc::Key::extended(pc::scan::kRight));
+    g.frontEnd.type(pc::Key::character(pc::kEsc));
     g.frontEnd.act([&](pc::Machine&) {
         EXPECT_EQ(g.row(1), "Enter file name [Load]SA");
         EXPECT_EQ(g.machine.display.pixel(300, 200), 5);
@@ -129,7 +129,7 @@ TEST_F(FileNamePromptTest, EscInTheListingGoesBackToThePromptWithTheTextTyped) {
 
 TEST_F(FileNamePromptTest, AMemoryNameIsTakenWithoutAListing) {
     g.frontEnd.type("3");
-    g.frontEnd.press(pc::Key::extended(pc::scan::kDown));
+    g.frontEnd.type(pc::Key::extended(pc::scan::kDown));
 
     EXPECT_EQ(ask(), "3");
 }
@@ -147,7 +147,7 @@ TEST(GraphInputTest, EscAtATypedLineLeavesTheCommand) {
         g.start();
         const std::string drive = g.state->dataDrive;
         g.frontEnd.type(c.keys);
-        g.frontEnd.press(pc::Key::character(pc::kEsc));
+        g.frontEnd.type(pc::Key::character(pc::kEsc));
         g.frontEnd.type("V");
 
         EXPECT_FALSE(g.runLoop());

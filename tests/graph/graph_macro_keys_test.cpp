@@ -48,13 +48,13 @@ TEST(GraphMacroKeysTest, EscAtAMacroNamePromptOrItsListingLeavesTheCommand) {
         g.folder.write("M1.KVM", "V0\r\n");
         g.start();
         g.frontEnd.type(c.keys);
-        if (c.beforeEsc) g.frontEnd.press(*c.beforeEsc);
-        g.frontEnd.press(esc);
+        if (c.beforeEsc) g.frontEnd.type(*c.beforeEsc);
+        g.frontEnd.type(esc);
         g.frontEnd.act([&](pc::Machine&) {
-            const std::vector<test::ScriptedFrontEnd::Sounded> tones = g.tonesSinceStart();
+            const std::vector<test::FakeFrontEnd::Sounded> tones = g.tonesSinceStart();
             ASSERT_GE(tones.size(), 2U) << c.keys;
-            EXPECT_EQ(tones[tones.size() - 2], (test::ScriptedFrontEnd::Sounded{4000, 0.1}));
-            EXPECT_EQ(tones.back(), (test::ScriptedFrontEnd::Sounded{2000, 0.1})) << c.keys;
+            EXPECT_EQ(tones[tones.size() - 2], (test::FakeFrontEnd::Sounded{4000, 0.1}));
+            EXPECT_EQ(tones.back(), (test::FakeFrontEnd::Sounded{2000, 0.1})) << c.keys;
             EXPECT_TRUE(test::showsMainPrompt(g.row(1))) << c.keys << ": " << g.row(1);
         });
         g.frontEnd.type("\r");

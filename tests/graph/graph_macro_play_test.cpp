@@ -81,7 +81,7 @@ TEST(GraphMacroPlayTest, AnAltColourKeyIsRecordedAndPlayedBackAsTheColourKey) {
     StartedGraph g(pc::ScreenMode::kCga640);
     g.start();
     g.frontEnd.type("RC");
-    g.frontEnd.press(pc::Key::extended(pc::scan::altLetter('B')));
+    g.frontEnd.type(pc::Key::extended(pc::scan::altLetter('B')));
     g.frontEnd.type("RALT\r");
     g.frontEnd.act([&](pc::Machine&) {
         EXPECT_EQ(g.state->maxColour, 0) << "typed, Alt+B sets colour 0";

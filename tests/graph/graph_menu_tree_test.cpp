@@ -122,10 +122,10 @@ TEST(GraphMenuTreeTest, AtLevelThreeTheHighlightHintsEachGroupsMenu) {
     const pc::Key right = pc::Key::extended(pc::scan::kRight);
     std::vector<std::string> hints;
     for (int group = 0; group < 8; ++group) {
-        g.frontEnd.press(right);
+        g.frontEnd.type(right);
         g.frontEnd.act([&](pc::Machine&) { hints.push_back(g.row(25)); });
     }
-    g.frontEnd.press(pc::Key::character(pc::kEsc));
+    g.frontEnd.type(pc::Key::character(pc::kEsc));
 
     EXPECT_FALSE(g.runLoop());
 
@@ -147,7 +147,7 @@ TEST(GraphMenuTreeTest, EscAtAnyOneKeyQuestionReturnsToTheMainPrompt) {
         StartedGraph g;
         g.start();
         g.frontEnd.type(path.keys);
-        g.frontEnd.press(pc::Key::character(pc::kEsc));
+        g.frontEnd.type(pc::Key::character(pc::kEsc));
         g.frontEnd.act([&](pc::Machine&) {
             EXPECT_TRUE(test::showsMainPrompt(g.row(1))) << path.keys << ": " << g.row(1);
         });
@@ -203,7 +203,7 @@ TEST(GraphMenuTreeTest, GraphTypesNeedDataInTheYMemory) {
 
         EXPECT_EQ(noDataShown, c.needsData) << c.keys;
         const bool beeped = g.tonesSinceStart() ==
-                            std::vector<test::ScriptedFrontEnd::Sounded>{{4000, 0.1}, {2000, 0.1}};
+                            std::vector<test::FakeFrontEnd::Sounded>{{4000, 0.1}, {2000, 0.1}};
         EXPECT_EQ(beeped, c.needsData) << c.keys;
     }
 }
@@ -293,7 +293,7 @@ TEST(GraphMenuTreeTest, DrawHAndTChooseTheFontAndRefuseOthers) {
 
     EXPECT_FALSE(g.runLoop());
 
-    EXPECT_EQ(g.tonesSinceStart(), (std::vector<test::ScriptedFrontEnd::Sounded>{{3000, 0.1}}));
+    EXPECT_EQ(g.tonesSinceStart(), (std::vector<test::FakeFrontEnd::Sounded>{{3000, 0.1}}));
     EXPECT_EQ(g.state->fontNumber, "0");
     EXPECT_EQ(g.state->settingNumbers[number_setting::kHeadingInFont], 0);
     EXPECT_EQ(g.state->settingNumbers[number_setting::kHeadingToFontProgram], 1);

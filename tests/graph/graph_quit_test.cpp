@@ -1,7 +1,7 @@
 // Quitting the graphing program: the question, the settings file, the end of the run.
 #include <gtest/gtest.h>
 
-#include "graph/quit.h"
+#include "graph/program_switch.h"
 #include "shared/program/settings_file.h"
 #include "tests/graph/graph_rig.h"
 

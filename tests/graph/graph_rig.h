@@ -5,10 +5,9 @@
 #include "graph/command_loop.h"
 #include "graph/graph_program.h"
 #include "graph/graph_session.h"
-#include "graph/graph_startup.h"
 #include "graph/status_line.h"
 #include "suite/prompt_tables.h"
-#include "tests/graph/scripted_machine.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv::test {
 
@@ -91,7 +90,7 @@ struct StartedGraph : GraphRig {
     }
 
     // The tones sounded since the start.
-    std::vector<ScriptedFrontEnd::Sounded> tonesSinceStart() const {
+    std::vector<FakeFrontEnd::Sounded> tonesSinceStart() const {
         return {frontEnd.tones.begin() + static_cast<std::ptrdiff_t>(tonesAtStart),
                 frontEnd.tones.end()};
     }

@@ -13,7 +13,7 @@ TEST(GraphSelectorTest, AnArrowAtTheLoadPromptListsTheDataFilesAndEnterLoadsTheO
     g.folder.write("NOTES.KVT", "not data");
     g.start();
     g.frontEnd.type("FL");
-    g.frontEnd.press(pc::Key::extended(pc::scan::kDown));
+    g.frontEnd.type(pc::Key::extended(pc::scan::kDown));
     g.frontEnd.act([&](pc::Machine&) {
         std::string shown;
         for (int row = 1; row <= pc::TextScreen::kRows; ++row) shown += g.row(row) + "\n";

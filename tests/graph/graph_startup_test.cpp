@@ -56,7 +56,7 @@ TEST(GraphStartTest, AFirstStartTakesTheSettingsFileAndShowsTheMainPrompt) {
     EXPECT_EQ(s.settingNumbers[number_setting::kTextColumns], 80);
     EXPECT_EQ(s.settingNumbers[number_setting::kGridType], 1);
     EXPECT_EQ(s.dataType, 12) << "a first start begins with monthly data";
-    EXPECT_EQ(rig.frontEnd.tones.front(), (test::ScriptedFrontEnd::Sounded{5000, 0.05}));
+    EXPECT_EQ(rig.frontEnd.tones.front(), (test::FakeFrontEnd::Sounded{5000, 0.05}));
 }
 
 TEST(GraphStartTest, AFirstStartSurvivesAMissingShortOrDamagedSettingsFile) {

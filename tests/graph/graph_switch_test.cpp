@@ -10,7 +10,7 @@ namespace kv {
 namespace {
 
 using test::GraphRig;
-using Sounded = test::ScriptedFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 // The graphing program started from a returning block, ready for a command.
 class GraphSwitchTest : public ::testing::Test {

@@ -7,7 +7,7 @@
 #include "pc/core/dos_error.h"
 #include "shared/program/settings_file.h"
 #include "suite/startup.h"
-#include "tests/graph/scripted_machine.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv {
 namespace {
@@ -29,7 +29,7 @@ struct StartRig {
 
     Options options;
     test::TempFolder folder;
-    test::ScriptedFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     ProgramRegistry registry;
     std::optional<SharedState> handedOver;
     std::array<std::string, 10> functionKeys;

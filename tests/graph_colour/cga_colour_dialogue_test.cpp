@@ -96,7 +96,7 @@ TEST_F(CgaColourDialogueTest, AnEmptyAnswerEndsAndAnUnknownLetterBeeps) {
     answer("");
     answer("Q");
     EXPECT_EQ(rig.state.maxColour, 2);
-    using Sounded = test::ScriptedFrontEnd::Sounded;
+    using Sounded = test::FakeFrontEnd::Sounded;
     EXPECT_EQ(rig.rig.frontEnd.tones, (std::vector<Sounded>{{3000, 0.1}}));
 }
 
@@ -131,8 +131,8 @@ TEST_F(CgaColourDialogueTest, TheQuestionTakesALetterTypedWithAltAsTheLetter) {
           pc::Key::character('c')}) {
         rig.state.maxColour = 0;
         ProgramInput keyboard(rig.machine(), rig.state);
-        rig.rig.frontEnd.press(letter);
-        rig.rig.frontEnd.press(pc::Key::character(pc::kEnter));
+        rig.rig.frontEnd.type(letter);
+        rig.rig.frontEnd.type(pc::Key::character(pc::kEnter));
         alterColour(rig.machine(), rig.state, keyboard);
         EXPECT_EQ(rig.state.maxColour, letter.isExtended() ? 2 : 1) << letter.text();
     }

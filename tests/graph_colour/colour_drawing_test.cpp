@@ -2,9 +2,7 @@
 // the graph.
 #include <gtest/gtest.h>
 
-#include "graph/colour/colour_sample.h"
-#include "graph/colour/frame_shapes.h"
-#include "graph/colour/page_border.h"
+#include "graph/colour/colour_drawing.h"
 #include "tests/graph_colour/colour_rig.h"
 #include "tests/support/pixel_grid.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/graph/scripted_machine.h"
 #include "tests/support/scripted_input.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv::test {
 

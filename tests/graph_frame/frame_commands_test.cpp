@@ -8,7 +8,7 @@
 namespace kv {
 namespace {
 
-using Sounded = test::ScriptedFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 const std::vector<Sounded> kErrorBeep{{4000, 0.1}, {2000, 0.1}};
 
 class AlterFrameTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-using Sounded = test::ScriptedFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 class GraphAreaTest : public ::testing::Test {
 protected:

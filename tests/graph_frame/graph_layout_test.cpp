@@ -1,7 +1,7 @@
 // The graph layout on 200-line and 350-line screens: edges, divisions, label rows, zero line.
 #include <gtest/gtest.h>
 
-#include "graph/frame/value_labels.h"
+#include "graph/frame/axis_labels.h"
 #include "tests/graph_frame/frame_rig.h"
 
 namespace kv {

@@ -2,8 +2,7 @@
 // redraws the frame when its colour changes.
 #include <gtest/gtest.h>
 
-#include "graph/frame/colour_command.h"
-#include "graph/frame/grid_commands.h"
+#include "graph/frame/frame_commands.h"
 #include "tests/graph_frame/frame_rig.h"
 #include "tests/support/pixel_grid.h"
 

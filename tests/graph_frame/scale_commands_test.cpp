@@ -1,13 +1,13 @@
 // Alter S: the manual scale kept for the next graph.
 #include <gtest/gtest.h>
 
-#include "graph/frame/scale_commands.h"
+#include "graph/frame/frame_commands.h"
 #include "tests/graph_frame/frame_rig.h"
 
 namespace kv {
 namespace {
 
-using Sounded = test::ScriptedFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 class AlterScaleTest : public ::testing::Test {
 protected:

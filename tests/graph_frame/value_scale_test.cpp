@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "graph/frame/value_labels.h"
+#include "graph/frame/axis_labels.h"
 #include "graph/frame/value_scale.h"
 #include "pc/core/dos_error.h"
 

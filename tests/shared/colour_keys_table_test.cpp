@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "shared/menu/colour_keys.h"
-#include "tests/graph/scripted_machine.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv {
 namespace {

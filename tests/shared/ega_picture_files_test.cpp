@@ -16,7 +16,7 @@
 namespace kv {
 namespace {
 
-using Sounded = pc::FakeFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 const std::vector<Sounded> kFileErrorTones{{5000, 0.9}, {1000, 0.9}};
 

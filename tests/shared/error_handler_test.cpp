@@ -23,7 +23,7 @@ std::string reportRow(const pc::Machine& machine) {
 }
 
 // Notes what the report row shows each time the program waits for the key.
-struct WatchingFrontEnd : pc::FakeFrontEnd {
+struct WatchingFrontEnd : test::FakeFrontEnd {
     void idle(pc::Machine& machine) override {
         shown.push_back(reportRow(machine));
         FakeFrontEnd::idle(machine);
@@ -62,7 +62,7 @@ struct HandlerRig {
 };
 
 TEST(ErrorHandlerTest, ACommandsRunTimeErrorIsReportedByNumberAndTheLoopGoesOn) {
-    using Sounded = pc::FakeFrontEnd::Sounded;
+    using Sounded = test::FakeFrontEnd::Sounded;
     struct Case {
         int number;
         const char* shown;  // empty: passed unreported

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,13 +10,6 @@
 #include "tests/support/scratch_folder.h"
 
 namespace kv {
-
-// The screen as it stood while a dialogue waited for a key.
-struct WaitingScreen {
-    pc::ScreenMode mode;
-    std::array<std::string, 25> rows;   // the text read back, trailing blanks removed
-    std::array<std::string, 25> marks;  // '#' for a cell whose top-left pixel is lit
-};
 
 // Where a highlight bar lies on a waiting screen: the one run of marked cells on rows 1-24.
 struct Bar {
@@ -31,34 +23,7 @@ inline std::ostream& operator<<(std::ostream& out, const Bar& bar) {
     return out << "row " << bar.row << ", column " << bar.column << ", width " << bar.width;
 }
 
-// Types its script like the machine's fake front end and keeps the screen of every wait.
-class RecordingFrontEnd : public pc::FakeFrontEnd {
-public:
-    void idle(pc::Machine& machine) override {
-        if (!machine.keyboard.hasKey()) screens.push_back(snapshot(machine));
-        FakeFrontEnd::idle(machine);
-    }
-
-    std::vector<WaitingScreen> screens;
-
-private:
-    static WaitingScreen snapshot(const pc::Machine& machine) {
-        WaitingScreen screen{machine.display.mode(), {}, {}};
-        const int height = machine.text.cellHeight();
-        for (int row = 1; row <= 25; ++row) {
-            std::string text = machine.text.rowText(row);
-            text.erase(text.find_last_not_of(' ') + 1);
-            screen.rows[row - 1] = text;
-            for (int column = 1; column <= machine.text.columns(); ++column) {
-                const bool lit = machine.display.pixel(8 * (column - 1), height * (row - 1)) != 0;
-                screen.marks[row - 1].push_back(lit ? '#' : '.');
-            }
-        }
-        return screen;
-    }
-};
-
-inline std::optional<Bar> barOn(const WaitingScreen& screen) {
+inline std::optional<Bar> barOn(const test::WaitingScreen& screen) {
     for (int row = 1; row <= 24; ++row) {
         const std::string& marks = screen.marks[row - 1];
         const std::size_t first = marks.find('#');
@@ -82,6 +47,7 @@ protected:
         config.mode = mode;
         config.directory = root() / "a";
         config.drives = {{'B', root() / "b"}};
+        frontEnd.keepsScreens = true;
         input_.reset();
         machine_.emplace(config, frontEnd);
         input_.emplace(*machine_, state);
@@ -96,9 +62,9 @@ protected:
         for (const pc::Key& key : keys) frontEnd.type(key);
     }
 
-    const std::vector<WaitingScreen>& screens() const { return frontEnd.screens; }
+    const std::vector<test::WaitingScreen>& screens() const { return frontEnd.screens; }
 
-    RecordingFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     SharedState state;
 
 private:

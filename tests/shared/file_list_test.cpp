@@ -11,14 +11,14 @@ const std::string kContinue = " Press any key to continue or Esc to exit:";
 const std::string kNoFiles = "No files of this type.";
 
 // The rows of a waiting screen from its first to its last row with text.
-std::vector<std::string> shownRows(const WaitingScreen& screen) {
+std::vector<std::string> shownRows(const test::WaitingScreen& screen) {
     std::vector<std::string> rows(screen.rows.begin(), screen.rows.end());
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     return rows;
 }
 
 // The last `count` rows with text.
-std::vector<std::string> lastRows(const WaitingScreen& screen, std::size_t count) {
+std::vector<std::string> lastRows(const test::WaitingScreen& screen, std::size_t count) {
     const std::vector<std::string> rows = shownRows(screen);
     return {rows.end() - static_cast<std::ptrdiff_t>(std::min(count, rows.size())), rows.end()};
 }
@@ -32,7 +32,7 @@ TEST_F(FileListTest, AsksForTheKindInADoubleLineFrame) {
     listFilesByType(input(), "B:");
 
     ASSERT_EQ(screens().size(), 1u);
-    const WaitingScreen& shown = screens()[0];
+    const test::WaitingScreen& shown = screens()[0];
     EXPECT_EQ(shown.rows[0], "\xC9" + std::string(78, '\xCD') + "\xBB");
     for (int row = 2; row <= 8; ++row) {
         SCOPED_TRACE(row);

@@ -71,7 +71,7 @@ TEST_F(FileSelectorTest, OneFileGetsTheBarAndEnterReturnsItWithItsExtension) {
     EXPECT_EQ(selection.kind, Kind::kFile);
     EXPECT_EQ(selection.field, "ONLY.KVD");
     ASSERT_EQ(screens().size(), 1u);
-    const WaitingScreen& shown = screens()[0];
+    const test::WaitingScreen& shown = screens()[0];
     EXPECT_EQ(shown.rows[1], "        1 File(s)");
     EXPECT_EQ(shown.rows[24], kHelpRow);
     EXPECT_EQ(barOn(shown), (Bar{1, 1, 12}));
@@ -205,7 +205,7 @@ TEST_F(FileSelectorTest, ALongListingScrollsWithTheBarSoEveryNameIsReached) {
 
         EXPECT_EQ(select("").field, c.chosen);
         ASSERT_FALSE(screens().empty());
-        const WaitingScreen& waiting = screens().back();
+        const test::WaitingScreen& waiting = screens().back();
         EXPECT_EQ(waiting.rows[0].substr(0, 4), c.firstRow);
         EXPECT_EQ(barOn(waiting), c.bar);
         EXPECT_EQ(waiting.rows[23], c.row24);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/menu/menu_line.h"
-#include "tests/graph/scripted_machine.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv {
 namespace {
@@ -16,7 +16,7 @@ protected:
     explicit MenuLineTest(pc::ScreenMode mode = pc::ScreenMode::kEga640) : rig(mode) {}
 
     void press(pc::Key key, int times = 1) {
-        for (int i = 0; i < times; ++i) rig.frontEnd.press(key);
+        for (int i = 0; i < times; ++i) rig.frontEnd.type(key);
     }
     std::string ask(const MenuQuestion& question) { return menu.ask(question).key; }
 

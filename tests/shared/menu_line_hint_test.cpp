@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/menu/menu_line.h"
-#include "tests/graph/scripted_machine.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv {
 namespace {
@@ -39,8 +39,8 @@ TEST_P(MenuHintTest, MovingOntoGShowsTheGraphMenuOnlyAtLevelThreeInEightyColumns
     s.settingNumbers[number_setting::kFunctionKeyCommand] = c.functionKeyCommand;
     MenuLine menu(rig.machine, s, groupMenus);
 
-    for (int i = 0; i < 3; ++i) rig.frontEnd.press(kRight);  // A, D, F, G
-    rig.frontEnd.press(pc::Key::character(pc::kEnter));
+    for (int i = 0; i < 3; ++i) rig.frontEnd.type(kRight);  // A, D, F, G
+    rig.frontEnd.type(pc::Key::character(pc::kEnter));
     EXPECT_EQ(menu.ask(kMain).key, "G");
 
     EXPECT_EQ(rig.row(25), c.shown ? "[Graph] Line Area Value Grid" : "");
@@ -63,8 +63,8 @@ TEST(MenuHintStartTest, APendingHintIsShownAtTheStartAndThenCleared) {
     MenuLine menu(rig.machine, s, groupMenus);
 
     rig.frontEnd.act([&](pc::Machine&) { EXPECT_EQ(rig.row(25), "[Alter] Colour Zoom"); });
-    rig.frontEnd.press(kRight);
-    rig.frontEnd.press(pc::Key::character(pc::kEnter));
+    rig.frontEnd.type(kRight);
+    rig.frontEnd.type(pc::Key::character(pc::kEnter));
     EXPECT_EQ(menu.ask(kMain).key, "D");
 
     EXPECT_EQ(rig.row(25), "[Draw] Draw Heading");

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "shared/menu/menu_line.h"
-#include "tests/graph/scripted_machine.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv {
 namespace {
 
-using Sounded = test::ScriptedFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 const MenuQuestion kGrid{"[Grid] Dots Lines None:", "", 8, 23, 0};
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/menu/menu_line.h"
-#include "tests/graph/scripted_machine.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv {
 namespace {
@@ -18,8 +18,8 @@ protected:
 
     std::string ask() { return menu.ask(MenuQuestion{"", "", 80, 1, 0}).key; }
     void press(std::uint8_t scanCode, int times) {
-        for (int i = 0; i < times; ++i) rig.frontEnd.press(pc::Key::extended(scanCode));
-        rig.frontEnd.press(pc::Key::character(pc::kEnter));
+        for (int i = 0; i < times; ++i) rig.frontEnd.type(pc::Key::extended(scanCode));
+        rig.frontEnd.type(pc::Key::character(pc::kEnter));
     }
 
     test::ScriptedMachine rig;

@@ -14,7 +14,7 @@ namespace kv {
 namespace {
 
 using pc::ScreenMode;
-using Sounded = pc::FakeFrontEnd::Sounded;
+using Sounded = test::FakeFrontEnd::Sounded;
 
 template <typename Pattern>
 void draw(pc::Display& display, Pattern pattern) {

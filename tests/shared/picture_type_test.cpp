@@ -20,7 +20,7 @@ struct TypeRig {
         c.mode = mode;
         return c;
     }
-    pc::FakeFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     pc::Machine machine;
     SharedState state;
     test::ScriptedInput input{machine, state};

@@ -8,7 +8,7 @@ namespace kv {
 namespace {
 
 TEST(TonesTest, ASignalSoundsItsTonesInOrder) {
-    pc::FakeFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     pc::MachineConfig config;
     config.directory = std::filesystem::temp_directory_path();
     pc::Machine machine(config, frontEnd);
@@ -17,7 +17,7 @@ TEST(TonesTest, ASignalSoundsItsTonesInOrder) {
     sound(machine, tones::kErrorBeep);
     sound(machine, tones::kFileError);
 
-    using Sounded = pc::FakeFrontEnd::Sounded;
+    using Sounded = test::FakeFrontEnd::Sounded;
     EXPECT_EQ(
         frontEnd.tones,
         (std::vector<Sounded>{{3000, 0.1}, {4000, 0.1}, {2000, 0.1}, {5000, 0.9}, {1000, 0.9}}));

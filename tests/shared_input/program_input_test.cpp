@@ -10,8 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "frontend/common/key_script.h"
-#include "frontend/common/script_typist.h"
 #include "shared/macro/macro.h"
 #include "tests/support/fake_front_end.h"
 #include "tests/support/temp_folder.h"
@@ -22,28 +20,6 @@ namespace {
 namespace ns = number_setting;
 
 const pc::Key kEnterKey = pc::Key::character(pc::kEnter);
-
-// The fake front end with the product's typist typing a key script, a key each time the
-// program waits for the user.
-class TypistFrontEnd : public pc::FakeFrontEnd {
-public:
-    void typeScript(std::string_view script) {
-        const ParsedKeyScript parsed = parseKeyScript(script);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        typist_.emplace(parsed.events);
-    }
-
-    bool usedUp() const { return !typist_ || typist_->usedUp(); }
-
-    void idle(pc::Machine& machine) override {
-        ++idles;
-        if (!typist_ || typist_->usedUp()) throw pc::RunEnded{};
-        typist_->takeTurn(machine);
-    }
-
-private:
-    std::optional<ScriptTypist> typist_;
-};
 
 class ProgramInputTest : public ::testing::Test {
 protected:
@@ -71,7 +47,7 @@ protected:
     }
 
     test::TempFolder folder;
-    TypistFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     pc::Machine machine{config(folder.path()), frontEnd};
     SharedState state;
     ProgramInput input{machine, state};

@@ -31,7 +31,7 @@ TEST_F(DialogueInputTest, TheEndOfTheMacroGivesEnterAndABeep) {
     EXPECT_EQ(input.dialogueKey(), key('A'));
     EXPECT_EQ(input.dialogueKey(), kEnter);
     EXPECT_EQ(rig.frontEnd.tones,
-              (std::vector<pc::FakeFrontEnd::Sounded>{{4000, 0.1}, {2000, 0.1}}));
+              (std::vector<test::FakeFrontEnd::Sounded>{{4000, 0.1}, {2000, 0.1}}));
     EXPECT_FALSE(macroPlays(rig.s()));
     EXPECT_EQ(rig.s().infoLevel, 1);
 

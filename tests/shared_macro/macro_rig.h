@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "shared/macro/macro.h"
-#include "tests/graph/scripted_machine.h"
 #include "tests/support/fake_front_end.h"
 #include "tests/support/scripted_input.h"
+#include "tests/support/scripted_machine.h"
 
 namespace kv::test {
 
@@ -87,7 +87,7 @@ public:
     }
 
     TempFolder folder;
-    pc::FakeFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     pc::Machine machine;
     std::unique_ptr<SharedState> state;
     std::vector<std::string> prompts;

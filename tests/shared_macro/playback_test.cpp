@@ -125,7 +125,7 @@ TEST_F(PlaybackTest, AnyOtherKeyAtAPauseGoesOnWithATone) {
     rig.frontEnd.type("x");
     EXPECT_EQ(mainPromptKeys(3), (Keys{"A", "*", "B"}));
     EXPECT_EQ(rig.graphResets, 0);
-    EXPECT_EQ(rig.frontEnd.tones, (std::vector<pc::FakeFrontEnd::Sounded>{{3000, 0.1}}));
+    EXPECT_EQ(rig.frontEnd.tones, (std::vector<test::FakeFrontEnd::Sounded>{{3000, 0.1}}));
 }
 
 TEST_F(PlaybackTest, EscAtAPauseStopsTheMacroButKeepsItsText) {

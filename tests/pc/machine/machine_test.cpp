@@ -23,7 +23,7 @@ protected:
         return text;
     }
 
-    FakeFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     Machine machine{config(), frontEnd};
 };
 
@@ -151,13 +151,13 @@ TEST_F(MachineTest, TonesWaitsAndTheClockGoToTheFrontEnd) {
     machine.tone(3000, 0.1);
     machine.wait(2.5);
 
-    EXPECT_EQ(frontEnd.tones, (std::vector<FakeFrontEnd::Sounded>{{3000, 0.1}}));
+    EXPECT_EQ(frontEnd.tones, (std::vector<test::FakeFrontEnd::Sounded>{{3000, 0.1}}));
     EXPECT_EQ(frontEnd.waits, (std::vector<double>{2.5}));
     EXPECT_EQ(machine.now().secondsSinceMidnight, 100);
 }
 
 TEST(MachineConfigTest, ThePrinterWritesToLpt1InTheDirectoryUnlessToldOtherwise) {
-    FakeFrontEnd frontEnd;
+    test::FakeFrontEnd frontEnd;
     MachineConfig config;
     config.directory = std::filesystem::temp_directory_path();
     EXPECT_EQ(Machine(config, frontEnd).printer.sink(), config.directory / "LPT1.PRN");
