@@ -1,4 +1,4 @@
-#include "file/import/dbase_reader.h"
+#include "file/import/import_readers.h"
 
 #include <algorithm>
 #include <cmath>

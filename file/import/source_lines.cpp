@@ -1,4 +1,4 @@
-#include "file/import/source_lines.h"
+#include "file/import/import_readers.h"
 
 namespace kv::import {
 

@@ -1,11 +1,10 @@
-#include "file/import/sylk_reader.h"
+#include "file/import/import_readers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "file/import/source_lines.h"
 #include "shared/shared_state.h"
 #include "shared/values/number_text.h"
 

@@ -1,4 +1,4 @@
-#include "file/import/text_lines_reader.h"
+#include "file/import/import_readers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "file/import/source_lines.h"
 #include "shared/shared_state.h"
 #include "shared/values/number_text.h"
 

@@ -1,9 +1,8 @@
-#include "graph/analysis/aligned_arithmetic.h"
+#include "graph/analysis/memory_operations.h"
 
 #include <algorithm>
 #include <string>
 
-#include "graph/analysis/arithmetic_operator.h"
 #include "shared/data/bank_access.h"
 #include "shared/data/periods.h"
 

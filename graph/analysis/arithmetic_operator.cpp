@@ -1,4 +1,4 @@
-#include "graph/analysis/arithmetic_operator.h"
+#include "graph/analysis/memory_operations.h"
 
 namespace kv {
 

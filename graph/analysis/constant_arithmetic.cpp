@@ -1,8 +1,7 @@
-#include "graph/analysis/constant_arithmetic.h"
+#include "graph/analysis/memory_operations.h"
 
 #include <algorithm>
 
-#include "graph/analysis/arithmetic_operator.h"
 #include "shared/data/bank_access.h"
 #include "shared/values/number_text.h"
 

@@ -1,10 +1,9 @@
-#include "graph/analysis/memory_edits.h"
+#include "graph/analysis/memory_operations.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "graph/analysis/point_labels.h"
 #include "shared/data/bank_access.h"
 
 namespace kv {

@@ -1,9 +1,7 @@
-#include "graph/analysis/memory_expression.h"
+#include "graph/analysis/memory_operations.h"
 
 #include <algorithm>
 #include <string>
-
-#include "graph/analysis/arithmetic_operator.h"
 
 namespace kv {
 namespace {

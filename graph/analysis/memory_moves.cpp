@@ -1,4 +1,4 @@
-#include "graph/analysis/memory_moves.h"
+#include "graph/analysis/memory_operations.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,10 +1,9 @@
-#include "graph/analysis/memory_sort.h"
+#include "graph/analysis/memory_operations.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "graph/analysis/point_labels.h"
 #include "shared/data/bank_access.h"
 
 namespace kv {

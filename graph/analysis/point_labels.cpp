@@ -1,4 +1,4 @@
-#include "graph/analysis/point_labels.h"
+#include "graph/analysis/memory_operations.h"
 
 namespace kv {
 

@@ -1,8 +1,8 @@
-#include "graph/analysis/season_adjustment.h"
+#include "graph/analysis/transformations.h"
 
 #include <cmath>
 
-#include "graph/analysis/aligned_arithmetic.h"
+#include "graph/analysis/memory_operations.h"
 #include "shared/data/bank_access.h"
 #include "shared/data/periods.h"
 

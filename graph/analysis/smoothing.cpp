@@ -1,4 +1,4 @@
-#include "graph/analysis/smoothing.h"
+#include "graph/analysis/transformations.h"
 
 #include "shared/data/bank_access.h"
 #include "shared/data/periods.h"

@@ -1,4 +1,4 @@
-#include "graph/analysis/trend_start.h"
+#include "graph/analysis/transformations.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "graph/statistics/inflation.h"
+#include "graph/statistics/period_commands.h"
 
 #include <algorithm>
 #include <cmath>

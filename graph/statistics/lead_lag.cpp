@@ -1,4 +1,4 @@
-#include "graph/statistics/lead_lag.h"
+#include "graph/statistics/period_commands.h"
 
 #include "shared/data/periods.h"
 

@@ -1,4 +1,4 @@
-#include "graph/statistics/percentages.h"
+#include "graph/statistics/memory_statistics.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "graph/statistics/point_lookup.h"
+#include "graph/statistics/period_commands.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "graph/statistics/rate_of_change.h"
+#include "graph/statistics/period_commands.h"
 
 #include "shared/data/bank_access.h"
 #include "shared/data/periods.h"

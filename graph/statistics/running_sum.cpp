@@ -1,4 +1,4 @@
-#include "graph/statistics/running_sum.h"
+#include "graph/statistics/period_commands.h"
 
 #include <algorithm>
 #include <string>

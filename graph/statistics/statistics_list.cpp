@@ -1,4 +1,4 @@
-#include "graph/statistics/statistics_list.h"
+#include "graph/statistics/memory_statistics.h"
 
 #include <algorithm>
 

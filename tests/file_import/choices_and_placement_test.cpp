@@ -4,7 +4,7 @@
 
 #include "file/import/import_choices.h"
 #include "file/import/import_placement.h"
-#include "file/import/sylk_reader.h"
+#include "file/import/import_readers.h"
 #include "pc/files/text_files.h"
 #include "shared/data/data_file_reader.h"
 

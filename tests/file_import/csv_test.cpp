@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "file/import/csv_reader.h"
+#include "file/import/import_readers.h"
 #include "import_fixture.h"
 
 namespace kv::import {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "file/import/heading_reader.h"
-#include "file/import/text_lines_reader.h"
+#include "file/import/import_readers.h"
 #include "import_fixture.h"
 
 namespace kv::import {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "file/import/heading_reader.h"
+#include "file/import/import_readers.h"
 
 // Any bytes give at most 20 heading lines, each ended by CR.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "file/import/sylk_reader.h"
+#include "file/import/import_readers.h"
 #include "import_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

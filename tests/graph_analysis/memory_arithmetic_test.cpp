@@ -4,9 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "graph/analysis/aligned_arithmetic.h"
-#include "graph/analysis/constant_arithmetic.h"
-#include "graph/analysis/memory_expression.h"
+#include "graph/analysis/memory_operations.h"
 #include "memory_fixture.h"
 #include "shared/data/data_types.h"
 

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "graph/analysis/memory_edits.h"
-#include "graph/analysis/memory_moves.h"
+#include "graph/analysis/memory_operations.h"
 #include "memory_fixture.h"
 #include "shared/data/data_types.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "graph/analysis/memory_sort.h"
+#include "graph/analysis/memory_operations.h"
 #include "memory_fixture.h"
 
 namespace kv {

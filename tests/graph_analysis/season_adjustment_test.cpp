@@ -1,7 +1,7 @@
 // Seasonal adjustment by twelve factors repeated over the data.
 #include <gtest/gtest.h>
 
-#include "graph/analysis/season_adjustment.h"
+#include "graph/analysis/transformations.h"
 #include "memory_fixture.h"
 #include "shared/data/data_types.h"
 

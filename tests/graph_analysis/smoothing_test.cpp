@@ -1,7 +1,7 @@
 // Exponential smoothing (normal, double, triple) and the moving average.
 #include <gtest/gtest.h>
 
-#include "graph/analysis/smoothing.h"
+#include "graph/analysis/transformations.h"
 #include "memory_fixture.h"
 #include "shared/data/data_types.h"
 

@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-#include "graph/analysis/trend.h"
-#include "graph/analysis/trend_start.h"
+#include "graph/analysis/transformations.h"
 #include "memory_fixture.h"
 #include "shared/data/data_types.h"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graph/statistics/histogram.h"
-#include "graph/statistics/point_lookup.h"
+#include "graph/statistics/period_commands.h"
 #include "memory_fixture.h"
 #include "shared/data/data_types.h"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graph/statistics/percentages.h"
-#include "graph/statistics/statistics_list.h"
+#include "graph/statistics/memory_statistics.h"
 #include "memory_fixture.h"
 
 namespace kv {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "graph/statistics/inflation.h"
-#include "graph/statistics/lead_lag.h"
-#include "graph/statistics/rate_of_change.h"
-#include "graph/statistics/running_sum.h"
+#include "graph/statistics/period_commands.h"
 #include "memory_fixture.h"
 #include "shared/data/data_types.h"
 #include "shared/data/periods.h"
