@@ -69,6 +69,7 @@ void combineWithFile(GraphSession& graph, const std::string& path, Combine combi
     SharedState& s = graph.state;
     const DataMemory before = graph.yMemory();
     DataMemory& work = s.bank.memories[kWorkMemory];
+    work = before;
     copyFromPan(before, work, wholePoints(s.panOffset));
     moveStart(work, s.dataType, wholePoints(s.panOffset), OtherStart::kMoves);
     if (!readIntoYMemory(graph, path)) return;
