@@ -198,8 +198,8 @@ void trend(GraphSession& graph, const std::string& kind) {
     });
     if (!fitted) return;
     s.pointCount = graph.yMemory().count;
+    // The report beeps itself.
     if (outcome == TrendOutcome::kOutOfRange) {
-        beep(graph);
         reportError(graph, pc::DosError(pc::err::kOverflow, "exponential trend"));
     }
 }

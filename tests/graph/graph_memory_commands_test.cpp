@@ -197,5 +197,32 @@ TEST(GraphMemoryCommandsTest, SortOrdersTheValuesWithTheirLabels) {
               "abc");
 }
 
+// Ten to the power of a trend line past 9 is out of range: the beep, the report, and the
+// points from there on stay as the line gave them.
+TEST(GraphMemoryCommandsTest, AnExponentialTrendPastTheRangeIsReported) {
+    MemoryGraph g;
+    g.frontEnd.type("STE\r");
+    g.frontEnd.act(
+        [&](pc::Machine&) { EXPECT_TRUE(g.row(25).starts_with("KVG Err: 6")) << g.row(25); });
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.beeps(), 1);
+    EXPECT_EQ(g.y().title, "Exp. Trend");
+}
+
+TEST(GraphMemoryCommandsTest, ChoosingTheXMemoryMakesTheDataOther) {
+    MemoryGraph g;
+    g.frontEnd.type("MX3");
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.state->settingNumbers[number_setting::kXMemory], 3);
+    EXPECT_EQ(g.graph.settings.zMemory, 4);
+    EXPECT_EQ(g.state->dataType, -1);
+    EXPECT_EQ(g.state->bank.memories[3].dataType, -1);
+    EXPECT_EQ(g.y().dataType, -1);
+}
+
 }  // namespace
 }  // namespace kv
