@@ -18,7 +18,6 @@
 #include "shared/data/bank_access.h"
 #include "shared/data/data_types.h"
 #include "shared/data/periods.h"
-#include "shared/data/undo_memory.h"
 
 namespace kv::graph_action {
 
@@ -67,17 +66,12 @@ std::string trendQuestion(const GraphSession& graph) {
 template <class Combine>
 void combineWithFile(GraphSession& graph, const std::string& path, Combine combine) {
     SharedState& s = graph.state;
-    const DataMemory before = graph.yMemory();
     DataMemory& work = s.bank.memories[kWorkMemory];
-    work = before;
-    copyFromPan(before, work, wholePoints(s.panOffset));
+    work = graph.yMemory();
+    copyFromPan(graph.yMemory(), work, wholePoints(s.panOffset));
     moveStart(work, s.dataType, wholePoints(s.panOffset), OtherStart::kMoves);
+    // The read keeps the undo copy of the data before it replaces the Y memory.
     if (!readIntoYMemory(graph, path)) return;
-    // The read has made the file's block the Y memory; the undo brings back the data.
-    const DataMemory read = graph.yMemory();
-    graph.yMemory() = before;
-    keepUndoCopy(s);
-    graph.yMemory() = read;
     s.pointCount = static_cast<Single>(combine(work, graph.yMemory()));
     showNewYMemory(graph);
 }

@@ -13,7 +13,6 @@
 #include "graph/settings_copies.h"
 #include "shared/data/data_file.h"
 #include "shared/data/memory_names.h"
-#include "shared/data/periods.h"
 #include "shared/data/undo_memory.h"
 
 namespace kv::graph_action {
@@ -42,7 +41,7 @@ std::optional<int> chosenMemory(GraphSession& graph, const std::string& answer) 
     return memory;
 }
 
-// A command that changed `memory` redraws the graph when that is the Y memory.
+// A memory command redraws the graph when it changed the Y memory.
 void showChangeOf(GraphSession& graph, bool yChanged) {
     if (yChanged) showNewYMemory(graph);
 }
