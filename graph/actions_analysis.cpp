@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kEmptyStartColumn = 33;
 
-// The start a command asks for, with `title` before the question; Other data asks none.  An
+// The start a command asks for with `question`; Other data asks none.  An
 // answer that gives no start beeps, and a date that is none says so and waits for a key.  A
 // date becomes the data set's start, and the offset is kept for the commands after.
 std::optional<TrendStart> askStart(GraphSession& graph, const std::string& question) {
