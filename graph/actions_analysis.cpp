@@ -1,22 +1,197 @@
-// The analysis actions: statistics, arithmetic and the transformations of the Y memory.  Not
-// linked in yet, so each leaves the memories as they are.
+// The analysis actions: statistics, arithmetic and the transformations of the Y memory.  The
+// statistics are not linked in yet, so each of those leaves the memories as they are.
+#include <optional>
+
+#include "graph/analysis/memory_operations.h"
+#include "graph/analysis/transformations.h"
+#include "graph/data_file_reads.h"
+#include "graph/error_report.h"
 #include "graph/graph_actions.h"
+#include "graph/graph_input.h"
+#include "graph/memory_command.h"
+#include "shared/data/bank_access.h"
+#include "shared/data/data_types.h"
+#include "shared/data/periods.h"
 
 namespace kv::graph_action {
+
+namespace {
+
+constexpr int kEmptyStartColumn = 33;
+
+// The start a command asks for with `question`; Other data asks none.  An
+// answer that gives no start beeps, and a date that is none says so and waits for a key.  A
+// date becomes the data set's start, and the offset is kept for the commands after.
+std::optional<TrendStart> askStart(GraphSession& graph, const std::string& question) {
+    SharedState& s = graph.state;
+    std::string answer;
+    if (!hasXMemory(s.dataType)) {
+        answer = graph.input.askLine(question);
+    }
+    std::optional<TrendStart> start = trendStart(answer, graph.yMemory(), s.dataType,
+                                                 pointWindowOf(graph), wholePoints(s.startOffset));
+    if (!start) {
+        beep(graph);
+        if (isTimeSeries(s.dataType)) {
+            graph.input.askKey("Invalid Date. Press any key:");
+        }
+        return std::nullopt;
+    }
+    if (isTimeSeries(s.dataType)) {
+        if (answer.empty()) {
+            graph.machine.text.locate(1, kEmptyStartColumn);
+            graph.machine.text.print(start->text);
+        }
+        s.bank.info.startMonthOrLowX = start->month;
+        s.bank.info.startYearOrXStep = start->year;
+    }
+    s.startOffset = static_cast<Single>(start->offset);
+    return start;
+}
+
+std::string trendQuestion(const GraphSession& graph) {
+    return std::string("[Trend]") +
+           (isTimeSeries(graph.state.dataType) ? " Date (MM/YY) Or X-value: " : " Start row: ");
+}
+
+// The Y memory, from the pan on, into the work memory; the Y memory is then read from
+// `path` and combined with it by `combine`, which gives the graph's new number of points.
+// A file that cannot be read leaves everything as it was.
+template <class Combine>
+void combineWithFile(GraphSession& graph, const std::string& path, Combine combine) {
+    SharedState& s = graph.state;
+    DataMemory& work = s.bank.memories[kWorkMemory];
+    work = graph.yMemory();
+    copyFromPan(graph.yMemory(), work, wholePoints(s.panOffset));
+    moveStart(work, s.dataType, wholePoints(s.panOffset), OtherStart::kMoves);
+    // The read keeps the undo copy of the data before it replaces the Y memory.
+    if (!readIntoYMemory(graph, path)) return;
+    s.pointCount = static_cast<Single>(combine(work, graph.yMemory()));
+    showNewYMemory(graph);
+}
+
+Single smoothingFactorOf(GraphSession& graph) {
+    return static_cast<Single>(
+        valueOfText(graph.input.askLine("Enter smoothing factor (.01 to .9):")));
+}
+
+}  // namespace
 
 void memoryStatistics(GraphSession&, const std::string&) {}
 void statisticsList(GraphSession&) {}
 void valueAtPoint(GraphSession&) {}
 void sumOfMemories(GraphSession&) {}
-void fileArithmetic(GraphSession&, const std::string&, const std::string&) {}
-void constantArithmetic(GraphSession&, const std::string&) {}
-void seasonAdjust(GraphSession&, const std::string&) {}
+
+void fileArithmetic(GraphSession& graph, const std::string& operation,
+                    const std::string& fileName) {
+    if (operation.size() != 1 || !isArithmeticOperator(operation.front())) return beep(graph);
+    if (fileName.empty()) return;
+    const Single dataType = graph.state.dataType;
+    combineWithFile(graph, dataFilePath(graph, fileName),
+                    [&](const DataMemory& data, DataMemory& y) {
+                        return alignedArithmetic(data, operation.front(), y, dataType);
+                    });
+}
+
+void constantArithmetic(GraphSession& graph, const std::string& operationAndConstant) {
+    const std::optional<ConstantOperation> operation = parseConstantOperation(operationAndConstant);
+    if (!operation) return beep(graph);
+    const std::optional<TrendStart> start = askStart(graph, "Enter start date or X-value:");
+    if (!start) return;
+    changeYMemory(graph, [&](DataMemory& y) {
+        applyConstant(y, *operation, start->offset, start->text);
+        return true;
+    });
+}
+
+// The season file is named by one digit: SEA0.KVD ... SEA9.KVD on the data drive.
+void seasonAdjust(GraphSession& graph, const std::string& seasonFile) {
+    if (seasonFile.size() != 1 || seasonFile.front() < '0' || seasonFile.front() > '9') {
+        return beep(graph);
+    }
+    const Single dataType = graph.state.dataType;
+    combineWithFile(graph, dataFilePath(graph, "SEA" + seasonFile),
+                    [&](const DataMemory& data, DataMemory& y) {
+                        const DataMemory factors = y;
+                        return kv::seasonAdjust(factors, data, y, dataType);
+                    });
+}
+
 void inflation(GraphSession&) {}
 void leadOrLag(GraphSession&, bool) {}
-void movingAverage(GraphSession&) {}
+
+void movingAverage(GraphSession& graph) {
+    SharedState& s = graph.state;
+    const int periods = wholePoints(
+        static_cast<Single>(valueOfText(graph.input.askLine(" Enter number of periods:"))));
+    const bool averaged = changeYMemory(
+        graph, [&](DataMemory& y) { return kv::movingAverage(y, periods, s.dataType); });
+    if (!averaged) return;
+    s.pointCount = graph.yMemory().count;
+    s.startOffset += static_cast<Single>(periods - 1);
+}
+
 void rateOfChange(GraphSession&, bool) {}
-void smooth(GraphSession&, const std::string&) {}
-void trend(GraphSession&, const std::string&) {}
+
+void smooth(GraphSession& graph, const std::string& kind) {
+    if (kind != "N" && kind != "D" && kind != "T") return;
+    SharedState& s = graph.state;
+    Single factor = smoothingFactorOf(graph);
+    if (kind == "N") {
+        if (changeYMemory(graph, [&](DataMemory& y) { return smoothMemory(y, factor); })) {
+            s.smoothingFactor = factor;
+        }
+        return;
+    }
+    if (!isSmoothingFactor(factor)) {
+        beep(graph);
+        factor = 1;
+    }
+    s.smoothingFactor = factor;
+    DataMemory& work = s.bank.memories[kWorkMemory];
+    changeYMemory(graph, [&](DataMemory& y) {
+        if (kind == "D")
+            doubleSmoothMemory(y, work, factor);
+        else
+            tripleSmoothMemory(y, work, factor);
+        return true;
+    });
+}
+
+void trend(GraphSession& graph, const std::string& kind) {
+    if (kind != "N" && kind != "E" && kind != "L") return;
+    SharedState& s = graph.state;
+    const std::optional<TrendStart> start = askStart(graph, trendQuestion(graph));
+    if (!start) return;
+    const int points = pointWindowOf(graph).points;
+    const TrendRequest request{
+        .graphPoints = points,
+        .startOffset = start->offset,
+        .outputLength =
+            isTimeSeries(s.dataType)
+                ? timeSeriesTrendLength(static_cast<Single>(graph.frame.layout.rightPixel))
+                : points,
+        .startText = start->text,
+        .dataType = s.dataType,
+        .xMemory = hasXMemory(s.dataType) ? &memoryNamedBy(s, number_setting::kXMemory) : nullptr};
+    TrendOutcome outcome = TrendOutcome::kDone;
+    const bool fitted = changeYMemory(graph, [&](DataMemory& y) {
+        if (kind == "N")
+            outcome = linearTrend(y, request);
+        else if (kind == "E")
+            outcome = exponentialTrend(y, request);
+        else
+            outcome = logTrend(y, request);
+        return outcome != TrendOutcome::kRefused;
+    });
+    if (!fitted) return;
+    s.pointCount = graph.yMemory().count;
+    // The report beeps itself.
+    if (outcome == TrendOutcome::kOutOfRange) {
+        reportError(graph, pc::DosError(pc::err::kOverflow, "exponential trend"));
+    }
+}
+
 void histogram(GraphSession&) {}
 void baseLine(GraphSession&) {}
 

@@ -1,61 +1,21 @@
 // The data actions: data files, the memory editor and the memory commands.  The memory
-// editor and the memory commands are not linked in yet, so each of those leaves the memories
-// as they are.
+// editor is not linked in yet, so it leaves the memories as they are.
+#include "graph/analysis/memory_operations.h"
 #include "graph/data_drive.h"
+#include "graph/data_file_reads.h"
 #include "graph/error_report.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
+#include "graph/memory_command.h"
 #include "graph/settings_copies.h"
-#include "pc/core/dos_error.h"
 #include "shared/data/data_file.h"
 #include "shared/data/memory_names.h"
-#include "shared/macro/macro.h"
+#include "shared/data/undo_memory.h"
 
 namespace kv::graph_action {
 
 namespace {
-
-constexpr int kMessageWidth = 39;
-
-// DOS names are upper case, whatever was typed, but a name picked from the listing must open
-// the very file picked.
-std::string dataFilePath(const GraphSession& graph, const std::string& typed) {
-    return graph.machine.files.dosSpelling(onDataDrive(graph.state, typed, "KVD"));
-}
-
-// What a read leaves on the message line: the file's name, and a read error with one key
-// awaited.  A read error leaves the data as they were, the working copies of the settings
-// too; what was read is the data from now on, so the graph is set up anew.
-void finishRead(GraphSession& graph, const LoadReport& report) {
-    pc::TextScreen& text = graph.machine.text;
-    text.locate(1, 1);
-    text.print(std::string(kMessageWidth, ' '));
-    text.locate(1, 1);
-    text.print(report.shownName);
-    if (report.error) {
-        endMacroAtError(graph.state);
-        text.locate(1, 1);
-        text.print(report.error->text());
-        graph.machine.readKey();
-        return;
-    }
-    takeDataSettings(graph);
-    graph.frame.setUp = false;
-}
-
-// The read `read` makes of the file, or the file-not-found report when there is none.
-// True when the file was read to its end (or to where it was cut short).
-template <class Read>
-bool readDataFile(GraphSession& graph, const std::string& path, Read read) {
-    const LoadReport report = read(path);
-    if (report.outcome == LoadReport::Outcome::kNotFound) {
-        reportFileNotFound(graph, pc::DosError(pc::err::kFileNotFound, "data file"), path);
-        return false;
-    }
-    finishRead(graph, report);
-    return report.outcome != LoadReport::Outcome::kFailed;
-}
 
 // A read that changed the memories without loading them all from one file leaves them
 // changed since the last load.
@@ -67,6 +27,24 @@ bool readModified(GraphSession& graph, const std::string& typed, ReadMode mode) 
                                        : kv::loadDataFile(graph.state, graph.dataFiles, path, mode);
     });
 }
+
+DataMemory& memoryAt(GraphSession& graph, int memory) {
+    return graph.state.bank.memories[static_cast<std::size_t>(memory)];
+}
+
+// The memory a memory-list answer names; any other answer beeps.
+std::optional<int> chosenMemory(GraphSession& graph, const std::string& answer) {
+    const std::optional<int> memory = askedMemory(answer);
+    if (!memory) beep(graph);
+    return memory;
+}
+
+// A memory command redraws the graph when it changed the Y memory.
+void showChangeOf(GraphSession& graph, bool yChanged) {
+    if (yChanged) showNewYMemory(graph);
+}
+
+constexpr std::string_view kAllMemories = "A";
 
 }  // namespace
 
@@ -112,15 +90,116 @@ void createDataFile(GraphSession&) {}
 void appendToDataFile(GraphSession&) {}
 void editDataFile(GraphSession&) {}
 void editMemories(GraphSession&) {}
-void sortMemories(GraphSession&, const std::string&) {}
-void memoryArithmetic(GraphSession&) {}
-void transferMemory(GraphSession&, const std::string&) {}
-void exchangeMemories(GraphSession&, const std::string&, const std::string&) {}
-void reverseMemory(GraphSession&, const std::string&) {}
-void invertMemory(GraphSession&, const std::string&) {}
-void chooseXMemory(GraphSession&, const std::string&) {}
-void chooseYMemory(GraphSession&, const std::string&) {}
-void zeroMemories(GraphSession&, const std::string&) {}
-void setMemoryCount(GraphSession&, const std::string&) {}
+
+void sortMemories(GraphSession& graph, const std::string& allOrMemory) {
+    std::optional<int> memory;
+    if (allOrMemory != kAllMemories) {
+        memory = chosenMemory(graph, allOrMemory);
+        if (!memory) return;
+    }
+    showOnPromptLine(graph, allOrMemory + "Sorting Mem.");
+    const bool yChanged =
+        memory ? keepUndoCopyFor(graph, *memory) : keepUndoCopyFor(graph, graph.yMemoryNumber());
+    kv::sortMemories(graph.state.bank, memory, graph.yMemoryNumber(), pointWindowOf(graph));
+    showChangeOf(graph, yChanged);
+}
+
+void memoryArithmetic(GraphSession& graph) {
+    const std::optional<MemoryExpression> expression =
+        parseMemoryExpression(graph.input.askLine("[MA] Enter expression: "));
+    if (!expression) return beep(graph);
+    const bool yChanged = keepUndoCopyFor(graph, expression->target);
+    applyMemoryExpression(graph.state.bank, *expression, pointWindowOf(graph).points);
+    showChangeOf(graph, yChanged);
+}
+
+void transferMemory(GraphSession& graph, const std::string& target) {
+    const std::optional<int> to = memoryOrUndo(target);
+    if (!to) return;
+    const bool yChanged = keepUndoCopyFor(graph, *to);
+    transferY(graph.state.bank, graph.yMemoryNumber(), *to, pointWindowOf(graph),
+              graph.state.dataType);
+    showChangeOf(graph, yChanged);
+}
+
+void exchangeMemories(GraphSession& graph, const std::string& first, const std::string& second) {
+    const std::optional<int> a = chosenMemory(graph, first);
+    const std::optional<int> b = a ? chosenMemory(graph, second) : std::nullopt;
+    if (!b) return;
+    const bool yChanged = keepUndoCopyFor(graph, *a) || keepUndoCopyFor(graph, *b);
+    kv::exchangeMemories(graph.state.bank, *a, *b, graph.state.dataType);
+    resetGraphState(graph);
+    showChangeOf(graph, yChanged);
+}
+
+void reverseMemory(GraphSession& graph, const std::string& memory) {
+    const std::optional<int> m = chosenMemory(graph, memory);
+    if (!m) return;
+    const bool yChanged = keepUndoCopyFor(graph, *m);
+    kv::reverseMemory(graph.state.bank, *m);
+    showChangeOf(graph, yChanged);
+}
+
+void invertMemory(GraphSession& graph, const std::string& memory) {
+    const std::optional<int> m = chosenMemory(graph, memory);
+    if (!m) return;
+    const bool yChanged = keepUndoCopyFor(graph, *m);
+    kv::invertMemory(memoryAt(graph, *m));
+    showChangeOf(graph, yChanged);
+}
+
+// X values point by point from the chosen memory; the Z memory is the one after it.
+void chooseXMemory(GraphSession& graph, const std::string& memory) {
+    const std::optional<int> m = chosenMemory(graph, memory);
+    if (!m) return;
+    SharedState& s = graph.state;
+    constexpr Single kOtherData = -1;
+    s.settingNumbers[number_setting::kXMemory] = static_cast<Single>(*m);
+    graph.settings.zMemory = static_cast<Single>(*m + 1);
+    s.dataType = kOtherData;
+    s.bank.memories[0].dataType = kOtherData;
+    memoryAt(graph, *m).dataType = kOtherData;
+    resetGraphState(graph);
+    showNewYMemory(graph);
+}
+
+void chooseYMemory(GraphSession& graph, const std::string& memory) {
+    const std::optional<int> m = chosenMemory(graph, memory);
+    if (!m) return;
+    SharedState& s = graph.state;
+    s.settingNumbers[number_setting::kYMemory] = static_cast<Single>(*m);
+    DataMemory& y = graph.yMemory();
+    y.dataType = s.dataType;
+    s.pointCount = y.count;
+    followPan(graph);
+    showNewYMemory(graph);
+}
+
+void zeroMemories(GraphSession& graph, const std::string& allOrMemory) {
+    SharedState& s = graph.state;
+    std::optional<int> memory;
+    if (allOrMemory != kAllMemories) {
+        memory = chosenMemory(graph, allOrMemory);
+        if (!memory) return;
+    } else if (!graph.macroPlays()) {
+        showOnPromptLine(graph, "[Zero all memories..]");
+    }
+    const bool yChanged = keepUndoCopyFor(graph, memory.value_or(graph.yMemoryNumber()));
+    if (memory)
+        zeroMemory(s.bank, *memory);
+    else
+        zeroAllMemories(s.bank);
+    s.panOffset = 0;
+    graph.settings.zoomWindow = 0;
+    if (memory.value_or(0) == 0) s.pointCount = 0;
+    showChangeOf(graph, yChanged || memory.value_or(0) == 0);
+}
+
+void setMemoryCount(GraphSession& graph, const std::string& count) {
+    keepUndoCopy(graph.state);
+    const int points = setMaximum(graph.yMemory(), static_cast<Single>(valueOfText(count)));
+    if (graph.yMemoryNumber() == 0) graph.state.pointCount = static_cast<Single>(points);
+    showNewYMemory(graph);
+}
 
 }  // namespace kv::graph_action

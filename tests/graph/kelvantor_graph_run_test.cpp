@@ -117,5 +117,22 @@ TEST_F(KelvantorGraphRun, VShowsTheVersionAndAnUnknownKeySoundsOneTone) {
     EXPECT_NE(tones.find("\n3000 0.1\n"), std::string::npos) << tones;
 }
 
+// Smoothing 10, 20, 30, 40 by .5 gives 10, 15, 22.5, 31.25; their 2-period moving average is
+// 12.5, 18.75, 26.87 from February; the line through those has slope 7.185 and intercept
+// 5.00333, and runs on for 70 points to the right edge: 12.18, 19.37, 26.55, ... 507.95.
+TEST_F(KelvantorGraphRun, SmoothAverageAndTrendSaveTheNumbersWorkedOutByHand) {
+    std::string data = "1,90,4,112\r\nSales\r\n\r\n10\r\n20\r\n30\r\n40\r\n";
+    for (int block = 1; block < 12; ++block) data += "0,0,0,112\r\n\r\n\r\n";
+    folder.write("DATA.KVD", data);
+    const ProcessResult result = run("FLDATA{Enter}SSN.5{Enter}SM2{Enter}STN{Enter}FSOUT{Enter}");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string saved = folder.read("OUT.KVD");
+    EXPECT_TRUE(
+        saved.starts_with("2,90,70,112\r\nTrend\r\n\r\n12.18\r\n19.37\r\n26.55\r\n"
+                          "33.74\r\n40.92\r\n48.11\r\n"))
+        << saved.substr(0, 80);
+    EXPECT_NE(saved.find("\r\n500.76\r\n507.95\r\n0,0,0,112\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kv
