@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "file/file_program.h"
 #include "graph/graph_program.h"
 #include "pc/core/dos_error.h"
 #include "shared/program/display_description.h"
@@ -76,6 +77,7 @@ void makeSettingsFileValid(const pc::DosFileSystem& files, const SharedState& de
 
 void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kGraphProgramName), runGraphProgram);
+    registry.add(std::string(kFileProgramName), runFileProgram);
 }
 
 std::optional<std::string> missingFirstProgram(const Options& options,
