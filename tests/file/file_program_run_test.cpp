@@ -84,6 +84,24 @@ TEST_F(FileProgramRun, FileInputReadsASylkColumnSavesItAndReturnsToTheGraph) {
     EXPECT_EQ(memory.yearOrXStep, 90);
 }
 
+// Each run ends while the dialogue waits after what it showed.
+TEST_F(FileProgramRun, TheDialogueRefusesWhatItCannotTakeAndEscLeavesIt) {
+    folder.write("NOID.SLK", "C;Y1;X1;K5\r\nE\r\n");
+    folder.write("VALUES.TXT", "1 2 3\r\n");
+    struct Case {
+        const char* keys;
+        const char* shown;
+    };
+    for (const Case c : {Case{"FISNOID.SLK{Enter}", "NOID.SLK is no SYLK file"},
+                         Case{"FIAVALUES.TXT{Enter}M1/9{Enter}", "Give the start date"},
+                         Case{"FIAMISSING.TXT{Enter}", "MISSING.TXT not found"},
+                         Case{"FIS{Esc}", "Alter Draw File"}}) {
+        const ProcessResult result = run(c.keys);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(screen().find(c.shown), std::string::npos) << c.keys << "\n" << screen();
+    }
+}
+
 TEST_F(FileProgramRun, ImportOnTheCommandLineWritesTheDataFileOrRefusesWithTheMessage) {
     folder.write("SALES.CSV", "Month,Sales,\"Costs, net\"\r\n1990-01,10,4\r\n1990-02,12,5\r\n");
     const ProcessResult written = import("SALES.CSV", "SALES.KVD");
