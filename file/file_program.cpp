@@ -1,5 +1,7 @@
 #include "file/file_program.h"
 
+#include <cmath>
+
 #include "file/file_messages.h"
 #include "file/file_session.h"
 #include "file/file_utilities.h"
@@ -17,6 +19,22 @@ namespace fm = file_message;
 
 // The origin code the import program leaves; the graphing program reads its start from it.
 constexpr int kFromFileProgram = 3;
+
+// The plotter driver's set-up starts the program with the screen it drew on.
+constexpr int kFromPlotterSetup = 15;
+constexpr int kPlotterScreenMaxX = 13;
+constexpr int kDialogueColour = 14;
+
+void startDisplay(pc::Machine& machine, SharedState& state) {
+    if (state.originCode == kFromPlotterSetup) {
+        state.screenMaxX = state.settingNumbers[kPlotterScreenMaxX];
+        state.textColumns =
+            static_cast<int>(std::lround(state.settingNumbers[number_setting::kTextColumns]));
+    }
+    if (isEga(state)) machine.text.setColour(kDialogueColour);
+    const bool twoHundredLines = state.screenMode == 1 || state.screenMode == 2;
+    if (twoHundredLines) state.egaBackground = 0;
+}
 
 // Carries out the request.  An error it raises, or a question abandoned after the file
 // question, starts it again.
@@ -51,6 +69,7 @@ void runFileProgram(pc::Machine& machine, SharedState& state, ProgramHost& host)
     }
     if (state.switchCode == switch_code::kFirstStart) state.switchCode = switch_code::kNormal;
 
+    startDisplay(machine, state);
     ProgramInput input(machine, state);
     ErrorReporting reporting;
     reporting.tag = "KVFILE Err: ";
