@@ -37,7 +37,7 @@ std::optional<std::string> FileSession::fileName(std::string_view text,
     try {
         const std::string name = input.fileName(prompt);
         // A name that gives its own drive is opened there.
-        return name.find(':') == std::string::npos ? state.dataDrive + name : name;
+        return name.size() > 1 && name[1] == ':' ? name : state.dataDrive + name;
     } catch (const CommandAbandoned&) {
         return std::nullopt;
     }

@@ -101,11 +101,6 @@ ImportAnswers askAnswers(FileSession& session, SourceFormat format, bool datesGi
     return answers;
 }
 
-bool hasExtension(std::string_view name, std::string_view extension) {
-    return name.size() > extension.size() &&
-           upperCase(name.substr(name.size() - extension.size())) == extension;
-}
-
 void writeDataFile(FileSession& session, const std::string& name) {
     try {
         pc::saveFile(session.machine.files.resolve(name),
@@ -131,9 +126,7 @@ void offerSave(FileSession& session) {
     const std::string typed =
         session.lineAt(kNameRow, session.message(fm::kDataFileName) + s.dataFileName + "]: ");
     if (!typed.empty()) s.dataFileName = typed;
-    std::string name = s.dataDrive + s.dataFileName;
-    if (!hasExtension(name, ".KVD")) name += ".KVD";
-    writeDataFile(session, name);
+    writeDataFile(session, import::withDefaultExtension(s.dataDrive + s.dataFileName, "KVD"));
 }
 
 void importHeading(FileSession& session, std::string_view bytes) {
