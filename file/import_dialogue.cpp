@@ -157,7 +157,7 @@ void runImport(FileSession& session, const SourceKind& source) {
         }
         const bool datesGiven =
             source.format == SourceFormat::kCsv && import::readCsv(*bytes).data.dataType;
-        ImportAnswers answers = askAnswers(session, source.format, datesGiven);
+        const ImportAnswers answers = askAnswers(session, source.format, datesGiven);
         if (session.keyAt(kConfirmRow, session.message(fm::kConfirm)) == "R") continue;
 
         const ImportRead read = readSource(session.state, source.format, *bytes, answers);
