@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     const kv::Options& given = std::get<kv::Options>(parsed.result);
+    if (!given.importSource.empty()) return kv::importFromCommandLine(given, std::cerr);
     if (auto problem = kv::checkHostPaths(given)) return usageError(*problem);
     const kv::Options options = kv::withStoredScreen(given);
 

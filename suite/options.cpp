@@ -34,6 +34,9 @@ constexpr std::string_view kHelp =
     "                               the display holds\n"
     "  --time-limit SECONDS         headless: end the run after SECONDS real seconds with\n"
     "                               status 3 (default 600)\n"
+    "  --import FILE --out NAME.KVD  no window: import FILE (.csv, .slk, .dbf or .prn, by its\n"
+    "                               extension) and write it as the data file NAME.KVD; exit\n"
+    "                               status 1 with the message on failure\n"
     "  --help, --version\n";
 
 constexpr int kMaxScale = 16;
@@ -70,9 +73,9 @@ std::optional<int> wholeNumberOf(std::string_view value, int low, int high) {
 }
 
 // The options that take a value, the next argument.
-constexpr std::string_view kValueOptions[] = {"--screen", "--dir",     "--drive", "--start",
-                                              "--macro",  "--printer", "--keys",  "--screenshot",
-                                              "--text",   "--tones",   "--scale", "--time-limit"};
+constexpr std::string_view kValueOptions[] = {
+    "--screen",     "--dir",  "--drive", "--start", "--macro",      "--printer", "--keys",
+    "--screenshot", "--text", "--tones", "--scale", "--time-limit", "--import",  "--out"};
 
 bool takesValue(std::string_view option) {
     return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
@@ -121,6 +124,10 @@ std::optional<std::string> setValue(Options& options, std::string_view option,
         options.text = value;
     } else if (option == "--tones") {
         options.tones = value;
+    } else if (option == "--import") {
+        options.importSource = value;
+    } else if (option == "--out") {
+        options.importOut = value;
     }
     return std::nullopt;
 }
@@ -151,6 +158,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             return failure("unexpected argument '" + argument + "'");
         }
+    }
+    // An import is half a request without the file it writes, and the other way round.
+    if (options.importSource.empty() != options.importOut.empty()) {
+        return failure("--import and --out go together");
     }
     return {options};
 }

@@ -30,6 +30,9 @@ struct Options {
     std::filesystem::path tones;
     int scale = 0;        // window only: starting integer scale, 0 = fit the desktop
     int timeLimit = 600;  // headless only: real seconds after which the run is ended
+    // --import FILE --out NAME.KVD: the suite does not run; the file is imported instead.
+    std::filesystem::path importSource;
+    std::filesystem::path importOut;
 };
 
 // What parsing the command line gave: options to run with, a text to print and exit 0

@@ -1,5 +1,7 @@
 #include "suite/prompt_tables.h"
 
+#include "file/file_messages.h"
+
 namespace kv {
 
 std::array<std::string, 55> graphPromptTexts() {
@@ -36,7 +38,7 @@ std::array<std::string, 55> graphPromptTexts() {
     t[44] = "[Pattern] 0 1 2 3 4 5 6 7 8 9";
     t[45] = "[Info level] Status Fkeys Blank Menuhints";
     t[46] = " High Low Increment Fix";
-    t[47] = "[File Input] Graph_data Sylk Lotus Ascii Dbase Heading";
+    t[47] = "[File Input] Graph_data Sylk Lotus Ascii Dbase Heading Csv";
     t[48] = "[Columns] series per group [";
     t[49] = "[Frame] Top Bottom Left Right Show deFaults";
     t[51] = "[Alter Y] Title Labels";
@@ -92,10 +94,47 @@ std::array<std::string, 11> fontPromptTexts() {
     return t;
 }
 
+std::vector<std::string> importMessageTexts() {
+    namespace fm = file_message;
+    std::vector<std::string> t(fm::kCount);
+    t[fm::kNotFromSuite] = "KVFILE is started from KVGRAPH.";
+    t[fm::kFileQuestion] = "file name (arrow keys list the files): ";
+    t[fm::kPressEnter] = " Press <Ent>";
+    t[fm::kNotSylk] = " is no SYLK file: it does not start with an ID record.";
+    t[fm::kNotDbase] = " is no dBASE II or III file.";
+    t[fm::kNoValues] = " holds no values where the import looks for them.";
+    t[fm::kUnclosedQuote] = " has a quote that is never closed.";
+    t[fm::kPeriodType] = "Period type: Monthly Quarterly Half-year Yearly Series Other: ";
+    t[fm::kStartDate] = "Start date, period/year [01/90]: ";
+    t[fm::kBadDate] = "Give the start date as period/two-digit year, such as 01/90.";
+    t[fm::kRecords] = "Number of records to read [All]: ";
+    t[fm::kSylkRecords] = "Number of cells to read [12]: ";
+    t[fm::kOrientation] = "Series along a Row or down a Column [C]: ";
+    t[fm::kSylkRow] = "Row of the series [1]: ";
+    t[fm::kSylkColumn] = "Column of the series [1]: ";
+    t[fm::kFirstColumn] = "First column [1]: ";
+    t[fm::kFirstRow] = "First row [1]: ";
+    t[fm::kFieldOrder] = "Fields X-Y, or Y for Y-X: ";
+    t[fm::kConfirm] = "R asks again, any other key reads the file: ";
+    t[fm::kSave] = "Save as a data file on [";
+    t[fm::kDataFileName] = "Data file name [";
+    t[fm::kCut] = "Only 1024 points and 64 labels were kept.";
+    t[fm::kNotWritten] = " cannot be written: no such drive, or the disk is protected.";
+    t[fm::kRenameExtension] = "Extension of the files [*]: ";
+    t[fm::kRenameFrom] = "[Rename] File: ";
+    t[fm::kRenameTo] = "New name, without extension: ";
+    t[fm::kExists] = " exists already.";
+    t[fm::kKillFile] = "[Kill] File: ";
+    t[fm::kReturning] = "Returning to the graphing program";
+    t[fm::kUnknownRequest] = " is no request of the import program.";
+    return t;
+}
+
 void fillPromptTables(SharedState& state) {
     state.promptTexts = graphPromptTexts();
     state.drawPromptTexts = drawPromptTexts();
     state.fontPromptTexts = fontPromptTexts();
+    state.importMessages = importMessageTexts();
 }
 
 }  // namespace kv

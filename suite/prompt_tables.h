@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "shared/menu/menu_choices.h"
 #include "shared/shared_state.h"
@@ -18,6 +19,8 @@ std::array<std::string, 55> graphPromptTexts();
 std::array<std::string, 45> drawPromptTexts();
 // The font program reprograms the function keys from entries 1-10 when it hands back.
 std::array<std::string, 11> fontPromptTexts();
+// The import program's messages (file/file_messages.h names the entries).
+std::vector<std::string> importMessageTexts();
 
 // F1-F10 type the function commands of the graphing and drawing programs, which share their
 // letters: help, undo, load and save a picture, clear, drive, resolution, redraw, information

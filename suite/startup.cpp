@@ -3,8 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "file/file_messages.h"
+#include "file/file_program.h"
+#include "file/import_source.h"
 #include "graph/graph_program.h"
 #include "pc/core/dos_error.h"
+#include "pc/files/text_files.h"
 #include "shared/program/display_description.h"
 #include "shared/program/settings_file.h"
 #include "shared/shared_state.h"
@@ -76,6 +80,7 @@ void makeSettingsFileValid(const pc::DosFileSystem& files, const SharedState& de
 
 void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kGraphProgramName), runGraphProgram);
+    registry.add(std::string(kFileProgramName), runFileProgram);
 }
 
 std::optional<std::string> missingFirstProgram(const Options& options,
@@ -91,6 +96,37 @@ Options withStoredScreen(Options options) {
     readSettingsFile(pc::DosFileSystem(options.directory, options.drives), stored);
     options.screen = stored.screenMaxX == 319 ? pc::ScreenMode::kCga320 : pc::ScreenMode::kCga640;
     return options;
+}
+
+int importFromCommandLine(const Options& options, std::ostream& err) {
+    const std::string name = options.importSource.filename().string();
+    const auto fail = [&](const std::string& message) {
+        err << "kelvantor: " << message << "\n";
+        return 1;
+    };
+    const std::optional<SourceKind> source = sourceOfExtension(name);
+    if (!source) return fail(name + " is no .csv, .slk, .dbf or .prn file");
+    const std::unique_ptr<SharedState> state = startingState(options);
+    std::string bytes;
+    try {
+        bytes = pc::readFileBytes(options.importSource);
+    } catch (const pc::DosError& error) {
+        return fail(name + " cannot be read (error " + std::to_string(error.number()) + ")");
+    }
+    ImportAnswers answers;
+    if (source->format == SourceFormat::kSylk) answers.records = import::kSylkDefaultRecords;
+    const ImportRead read = readSource(*state, source->format, bytes, answers);
+    if (!read.result.ok()) {
+        return fail(refusalMessage(state->importMessages, name, *read.result.refusal));
+    }
+    import::placeImport(*state, read.result.data, read.placement);
+    try {
+        pc::saveFile(options.importOut, import::importDataFileText(*state));
+    } catch (const pc::DosError& error) {
+        return fail(options.importOut.string() + " cannot be written (error " +
+                    std::to_string(error.number()) + ")");
+    }
+    return 0;
 }
 
 void startSuite(const Options& options, pc::Machine& machine, const ProgramRegistry& registry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "pc/machine/machine.h"
@@ -18,4 +19,9 @@ std::optional<std::string> missingFirstProgram(const Options& options,
 // Starts the run.  A missing first program raises error 53 before anything is written.
 void startSuite(const Options& options, pc::Machine& machine, const ProgramRegistry& registry);
 void registerPrograms(ProgramRegistry& registry);
+// --import: reads the options' source file with the import program's readers, as its dialogue
+// does when every question is answered with Enter, and writes the data file.  0 when it is
+// written; 1 with the import program's message on `err` when the file is refused or cannot
+// be read or written.
+int importFromCommandLine(const Options& options, std::ostream& err);
 }  // namespace kv

@@ -46,12 +46,14 @@ std::optional<PeriodDate> startDate(std::string_view typed) {
     return date;
 }
 
-std::string lotusFileName(std::string_view name) {
+std::string withDefaultExtension(std::string_view name, std::string_view extension) {
     const std::size_t base = name.find_last_of(":\\/");
     const std::string_view file = base == std::string_view::npos ? name : name.substr(base + 1);
     std::string result(name);
-    if (file.find('.') == std::string_view::npos) result += ".PRN";
+    if (file.find('.') == std::string_view::npos) result += "." + std::string(extension);
     return result;
 }
+
+std::string lotusFileName(std::string_view name) { return withDefaultExtension(name, "PRN"); }
 
 }  // namespace kv::import

@@ -33,6 +33,9 @@ std::optional<int> dataTypeOfLetter(std::string_view typed);
 // "13/91" is taken and "1/9" refused.
 std::optional<PeriodDate> startDate(std::string_view typed);
 
+// `name` with "." and `extension` added when its file part has no extension.
+std::string withDefaultExtension(std::string_view name, std::string_view extension);
+
 // The name of a Lotus print file: ".PRN" is added only when the name has no extension.
 std::string lotusFileName(std::string_view name);
 

@@ -42,7 +42,7 @@ const std::vector<Path> kTree{
     {"FS", "Enter file name [Save]", false},
     {"FM", "[Macro] Enter name []:", false},
     {"FO", "[Memory] (All or 0 1 2 3 4 5 6 7 8 9 T E)"},
-    {"FI", "[File Input] Graph_data Sylk Lotus Ascii Dbase Heading"},
+    {"FI", "[File Input] Graph_data Sylk Lotus Ascii Dbase Heading Csv"},
     {"FIG", "Enter file name [Load]", false},
     {"G", "[Graph] Line Area Bars Cols Dots sTick Step Hilo Value Grid Pie Frame Xlabs Ylab"},
     {"GX", "[Graph X] Above None X-axis"},

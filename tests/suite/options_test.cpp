@@ -31,6 +31,8 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
     EXPECT_EQ(options.tones, "");
     EXPECT_EQ(options.scale, 0);
     EXPECT_EQ(options.timeLimit, 600);
+    EXPECT_EQ(options.importSource, "");
+    EXPECT_EQ(options.importOut, "");
 }
 
 struct OptionCase {
@@ -66,6 +68,8 @@ TEST(CommandLine, EveryOptionSetsItsField) {
         {{"--scale", "3"}, [](auto& o) { return o.scale == 3; }},
         {{"--time-limit", "0"}, [](auto& o) { return o.timeLimit == 0; }},
         {{"--dir", "a", "--dir", "b"}, [](auto& o) { return o.directory == "b"; }},
+        {{"--import", "sales.csv", "--out", "SALES.KVD"},
+         [](auto& o) { return o.importSource == "sales.csv" && o.importOut == "SALES.KVD"; }},
     };
     for (const OptionCase& c : cases) {
         EXPECT_TRUE(c.holds(parsed(c.arguments))) << ::testing::PrintToString(c.arguments);
@@ -85,7 +89,7 @@ TEST(CommandLine, HelpAndVersionAreTextsToShow) {
          {"--screen ega|cga|cga320|cga640", "--mono", "--dir DIR", "--drive X=DIR",
           "--start graph|draw", "--macro NAME", "--printer FILE", "--headless", "--keys FILE",
           "--screenshot FILE.png", "--text FILE", "--tones FILE", "--scale N",
-          "--time-limit SECONDS", "--help, --version"}) {
+          "--time-limit SECONDS", "--import FILE --out NAME.KVD", "--help, --version"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
@@ -112,6 +116,8 @@ TEST(CommandLine, BadInputIsAnErrorThatSaysWhatIsWrong) {
         {{"--keys", ""}, "--keys needs a value"},
         {{"--keys", "--headless"}, "--keys needs a value"},
         {{"--headless", "--screenshot"}, "--screenshot needs a value"},
+        {{"--import", "a.csv"}, "--import and --out go together"},
+        {{"--out", "A.KVD"}, "--import and --out go together"},
     };
     for (const auto& [arguments, message] : cases) {
         const ParsedCommandLine line = parseCommandLine(arguments);

@@ -58,7 +58,7 @@ TEST(PromptTablesTest, TheOtherGraphPromptsOfferTheirLettersAfterTheirName) {
         {t[44] + " sHadow Fixed", "0123456789HF"},
         {t[45], "SFBM"},
         {t[54] + t[46], "EGXHLIF"},
-        {t[47], "GSLADH"},
+        {t[47], "GSLADHC"},
         {t[48] + "3] Blocks Histogram or Stacked", "BHS"},
         {t[49], "TBLRSF"},
         {t[51], "TL"},
