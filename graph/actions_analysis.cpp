@@ -6,18 +6,11 @@ namespace kv::graph_action {
 
 void memoryStatistics(GraphSession&, const std::string&) {}
 void statisticsList(GraphSession&) {}
-void valueAtPoint(GraphSession&) {}
-void sumOfMemories(GraphSession&) {}
 void fileArithmetic(GraphSession&, const std::string&, const std::string&) {}
 void constantArithmetic(GraphSession&, const std::string&) {}
 void seasonAdjust(GraphSession&, const std::string&) {}
-void inflation(GraphSession&) {}
-void leadOrLag(GraphSession&, bool) {}
 void movingAverage(GraphSession&) {}
-void rateOfChange(GraphSession&, bool) {}
 void smooth(GraphSession&, const std::string&) {}
 void trend(GraphSession&, const std::string&) {}
-void histogram(GraphSession&) {}
-void baseLine(GraphSession&) {}
 
 }  // namespace kv::graph_action
