@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "graph/start_question.h"
+#include "pc/input/key.h"
 #include "tests/graph/graph_rig.h"
 
 namespace kv {
@@ -226,6 +228,31 @@ TEST(GraphTransformsTest, ValueAtADateIsShownAndPointsOutsideAreRefused) {
     }
 }
 
+// The value dialogue names points only as far as the graph shows them from its pan on.
+TEST(GraphTransformsTest, TheValueDialogueNamesPointsTheGraphCanShow) {
+    struct Case {
+        Single pan;
+        const char* answer;
+        int point;  // 0: refused with a beep
+    };
+    for (const Case& c :
+         {Case{0, "10/95", 70}, Case{0, "11/95", 0}, Case{10, "3/96", 75}, Case{10, "9/96", 0}}) {
+        TransformRig g{};
+        DataMemory& y = g.yMemory();
+        y.count = 80;
+        for (int i = 1; i <= 80; ++i)
+            y.values[static_cast<std::size_t>(i)] = static_cast<Single>(i);
+        g.state->panOffset = c.pan;
+        g.frontEnd.type(std::string(c.answer) + "\r");
+
+        const auto named = askValuePoint(g.graph, "[X-line]");
+
+        EXPECT_EQ(named ? named->point : 0, c.point) << c.answer;
+        EXPECT_EQ(named ? named->value : 0, static_cast<Single>(c.point)) << "point i holds i";
+        EXPECT_EQ(g.tonesSinceStart(), named ? std::vector<Sounded>{} : kErrorBeep) << c.answer;
+    }
+}
+
 TEST(GraphTransformsTest, BaselineAtADateOrAValue) {
     struct Case {
         Single dataType;
@@ -298,6 +325,18 @@ TEST(GraphTransformsTest, HistogramTakesUpToAHundredColumnsLabelledToPoint64) {
     EXPECT_TRUE(g.tonesSinceStart().empty());
 }
 
+TEST(GraphTransformsTest, EscInTheHistogramDialogueBringsTheGraphBack) {
+    TransformRig g{1, 2, 2, 3};
+    g.machine.display.setPixel(300, 120, 9);
+    g.frontEnd.type("GCH\r2\rA");
+    g.frontEnd.press(pc::Key::character(pc::kEsc));
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.machine.display.pixel(300, 120), 9);
+    EXPECT_EQ(g.yValues(), (std::vector<Single>{1, 2, 2, 3}));
+}
+
 TEST(GraphTransformsTest, HistogramOfMoreThanAHundredColumnsIsRefused) {
     TransformRig g{1, 2, 2, 3};
     g.frontEnd.type("GCH\r101\r");
@@ -319,6 +358,19 @@ TEST(GraphTransformsTest, HistogramWithoutColumnsCountsEachDistinctValue) {
     EXPECT_EQ(std::vector<Single>(x.values.begin() + 1, x.values.begin() + 4),
               (std::vector<Single>{1, 2, 3}));
     EXPECT_EQ(g.state->dataType, -1);
+}
+
+// The counts would overwrite the values they count.
+TEST(GraphTransformsTest, DistinctValuesAreRefusedWhenTheYMemoryIsItsOwnXMemory) {
+    TransformRig g{3, 1, 2, 2};
+    g.state->settingNumbers[number_setting::kXMemory] = 0;
+    g.frontEnd.type("GCH\r\r\r");
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.yValues(), (std::vector<Single>{3, 1, 2, 2}));
+    EXPECT_EQ(g.state->dataType, 12);
+    EXPECT_EQ(g.tonesSinceStart(), kErrorBeep);
 }
 
 }  // namespace
