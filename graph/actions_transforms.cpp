@@ -89,11 +89,9 @@ std::optional<HistogramPlan> askHistogramPlan(GraphSession& graph) {
         wholeAnswer(graph.input.askLine("Enter number of columns or <Ent> for auto: "));
     if (count < 1) return plan;
     if (count > kMostHistogramColumns) return std::nullopt;
-    if (graph.input.askKey("[A]uto or Manual ranges:") == "M") {
-        plan.columns = manualColumns(graph, count);
-    } else {
-        plan.columns = automaticColumns(count, statistics.low, statistics.high);
-    }
+    plan.columns = graph.input.askKey("[A]uto or Manual ranges:") == "M"
+                       ? manualColumns(graph, count)
+                       : automaticColumns(count, statistics.low, statistics.high).value();
     return plan;
 }
 
