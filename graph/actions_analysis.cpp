@@ -79,8 +79,6 @@ Single smoothingFactorOf(GraphSession& graph) {
 
 void memoryStatistics(GraphSession&, const std::string&) {}
 void statisticsList(GraphSession&) {}
-void valueAtPoint(GraphSession&) {}
-void sumOfMemories(GraphSession&) {}
 
 void fileArithmetic(GraphSession& graph, const std::string& operation,
                     const std::string& fileName) {
@@ -117,9 +115,6 @@ void seasonAdjust(GraphSession& graph, const std::string& seasonFile) {
                     });
 }
 
-void inflation(GraphSession&) {}
-void leadOrLag(GraphSession&, bool) {}
-
 void movingAverage(GraphSession& graph) {
     SharedState& s = graph.state;
     const int periods = wholePoints(
@@ -130,8 +125,6 @@ void movingAverage(GraphSession& graph) {
     s.pointCount = graph.yMemory().count;
     s.startOffset += static_cast<Single>(periods - 1);
 }
-
-void rateOfChange(GraphSession&, bool) {}
 
 void smooth(GraphSession& graph, const std::string& kind) {
     if (kind != "N" && kind != "D" && kind != "T") return;
@@ -191,8 +184,5 @@ void trend(GraphSession& graph, const std::string& kind) {
         reportError(graph, pc::DosError(pc::err::kOverflow, "exponential trend"));
     }
 }
-
-void histogram(GraphSession&) {}
-void baseLine(GraphSession&) {}
 
 }  // namespace kv::graph_action

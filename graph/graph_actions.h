@@ -48,7 +48,8 @@ void chooseYMemory(GraphSession& graph, const std::string& memory);      // Memo
 void zeroMemories(GraphSession& graph, const std::string& allOrMemory);  // Memory Z
 void setMemoryCount(GraphSession& graph, const std::string& count);      // Memory M
 
-// Statistics and transformations (actions_analysis.cpp).
+// Statistics, arithmetic, smoothing and trends (actions_analysis.cpp); the other
+// transformations of the Y memory (actions_transforms.cpp).
 void memoryStatistics(GraphSession& graph, const std::string& memory);  // Memory S
 void statisticsList(GraphSession& graph);                               // File A/E, Statlist
 void valueAtPoint(GraphSession& graph);                                 // Memory V

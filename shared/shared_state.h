@@ -235,6 +235,9 @@ struct SharedState {
     Single pointCountWork = 0;
     Single panOffset = 0;
     Single startOffset = 0;
+    // The periods the Y memory's start has moved (later: up) by lead, lag and rate of change
+    // since the data set was loaded; a load sets it back to 0.
+    Single shiftCounter = 0;
     Single smoothingFactor = 0;
 
     // Settings carried across switches (index names in text_setting and number_setting).

@@ -52,6 +52,7 @@ LoadReport read(SharedState& state, DataFiles& dataFiles, std::string_view name,
     if (mode == ReadMode::kLoad) {
         emptyFiledData(*working);
         dropUndoCopy(*working);
+        working->shiftCounter = 0;
     } else {
         keepUndoCopy(*working);
     }

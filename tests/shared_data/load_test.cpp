@@ -26,6 +26,8 @@ std::unique_ptr<SharedState> previousDataSet() {
     }
     state->settingTexts[text_setting::kHeading] = "Old heading";
     state->dataType = 4;
+    // A lag moved the start of the old Y memory.
+    state->shiftCounter = 3;
     return state;
 }
 
@@ -65,6 +67,7 @@ TEST_F(Load, WhatTheFileDoesNotBringIsEmptyAfterItEvenWhenItIsCutShort) {
         EXPECT_EQ(state->bank.labels[label::kFirstPointLabel], "");
         EXPECT_EQ(state->settingTexts[text_setting::kHeading], "");
         EXPECT_EQ(state->dataType, 12);
+        EXPECT_EQ(state->shiftCounter, 0) << "the loaded start has not moved";
     }
 }
 
