@@ -9,6 +9,7 @@
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
 #include "graph/memory_command.h"
+#include "graph/start_question.h"
 #include "shared/data/bank_access.h"
 #include "shared/data/data_types.h"
 #include "shared/data/periods.h"
@@ -16,43 +17,6 @@
 namespace kv::graph_action {
 
 namespace {
-
-constexpr int kEmptyStartColumn = 33;
-
-// The start a command asks for with `question`; Other data asks none.  An
-// answer that gives no start beeps, and a date that is none says so and waits for a key.  A
-// date becomes the data set's start, and the offset is kept for the commands after.
-std::optional<TrendStart> askStart(GraphSession& graph, const std::string& question) {
-    SharedState& s = graph.state;
-    std::string answer;
-    if (!hasXMemory(s.dataType)) {
-        answer = graph.input.askLine(question);
-    }
-    std::optional<TrendStart> start = trendStart(answer, graph.yMemory(), s.dataType,
-                                                 pointWindowOf(graph), wholePoints(s.startOffset));
-    if (!start) {
-        beep(graph);
-        if (isTimeSeries(s.dataType)) {
-            graph.input.askKey("Invalid Date. Press any key:");
-        }
-        return std::nullopt;
-    }
-    if (isTimeSeries(s.dataType)) {
-        if (answer.empty()) {
-            graph.machine.text.locate(1, kEmptyStartColumn);
-            graph.machine.text.print(start->text);
-        }
-        s.bank.info.startMonthOrLowX = start->month;
-        s.bank.info.startYearOrXStep = start->year;
-    }
-    s.startOffset = static_cast<Single>(start->offset);
-    return start;
-}
-
-std::string trendQuestion(const GraphSession& graph) {
-    return std::string("[Trend]") +
-           (isTimeSeries(graph.state.dataType) ? " Date (MM/YY) Or X-value: " : " Start row: ");
-}
 
 // The Y memory, from the pan on, into the work memory; the Y memory is then read from
 // `path` and combined with it by `combine`, which gives the graph's new number of points.
@@ -154,7 +118,7 @@ void smooth(GraphSession& graph, const std::string& kind) {
 void trend(GraphSession& graph, const std::string& kind) {
     if (kind != "N" && kind != "E" && kind != "L") return;
     SharedState& s = graph.state;
-    const std::optional<TrendStart> start = askStart(graph, trendQuestion(graph));
+    const std::optional<TrendStart> start = askStart(graph, startQuestion(graph, "[Trend]"));
     if (!start) return;
     const int points = pointWindowOf(graph).points;
     const TrendRequest request{

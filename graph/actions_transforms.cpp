@@ -109,7 +109,7 @@ void valueAtPoint(GraphSession& graph) {
 }
 
 void sumOfMemories(GraphSession& graph) {
-    const auto start = askStart(graph, "[Sum_mem]");
+    const auto start = askStart(graph, startQuestion(graph, "[Sum_mem]"));
     if (!start) return;
     keepUndoCopy(graph.state);
     runningSum(graph.yMemory(), start->offset, start->text);

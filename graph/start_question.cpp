@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "graph/graph_input.h"
+#include "graph/memory_command.h"
 #include "graph/statistics/period_commands.h"
 #include "shared/data/data_types.h"
 #include "shared/data/periods.h"
@@ -14,23 +15,21 @@ namespace {
 // Where the graph's first period and year are shown for an empty answer.
 constexpr int kDefaultStartColumn = 33;
 
-PointWindow pointWindowOf(const SharedState& s) {
-    return {wholePoints(s.pointCount), wholePoints(s.panOffset),
-            wholePoints(s.settingNumbers[number_setting::kZoomWindow]), s.firstPeriod, s.firstYear};
-}
-
 }  // namespace
 
-std::string askStartText(GraphSession& graph, std::string_view title) {
+std::string startQuestion(const GraphSession& graph, std::string_view title) {
+    return std::string(title) +
+           (isTimeSeries(graph.state.dataType) ? " Date (MM/YY) Or X-value: " : " Start row: ");
+}
+
+std::string askStartText(GraphSession& graph, std::string_view question) {
     const SharedState& s = graph.state;
-    const bool timeSeries = isTimeSeries(s.dataType);
-    const std::string answer = graph.input.askLine(
-        std::string(title) + (timeSeries ? " Date (MM/YY) Or X-value: " : " Start row: "));
+    const std::string answer = graph.input.askLine(question);
     if (!answer.empty()) return answer;
     const std::string firstDate = numberText(s.firstPeriod) + "/" + numberText(s.firstYear);
     graph.machine.text.locate(1, kDefaultStartColumn);
     graph.machine.text.print(firstDate);
-    return timeSeries ? firstDate : numberText(s.firstPeriod);
+    return isTimeSeries(s.dataType) ? firstDate : numberText(s.firstPeriod);
 }
 
 void reportInvalidDate(GraphSession& graph) {
@@ -38,13 +37,17 @@ void reportInvalidDate(GraphSession& graph) {
     graph.input.askKey("Invalid Date. Press any key:");
 }
 
-std::optional<TrendStart> askStart(GraphSession& graph, std::string_view title) {
+std::optional<TrendStart> askStart(GraphSession& graph, std::string_view question) {
     SharedState& s = graph.state;
-    const std::string answer = hasXMemory(s.dataType) ? "" : askStartText(graph, title);
-    const auto start = trendStart(answer, graph.yMemory(), s.dataType, pointWindowOf(s),
+    const std::string answer = hasXMemory(s.dataType) ? "" : askStartText(graph, question);
+    const auto start = trendStart(answer, graph.yMemory(), s.dataType, pointWindowOf(graph),
                                   wholePoints(s.startOffset));
     if (!start) {
-        reportInvalidDate(graph);
+        if (isTimeSeries(s.dataType)) {
+            reportInvalidDate(graph);
+        } else {
+            beep(graph);
+        }
         return std::nullopt;
     }
     s.startOffset = static_cast<Single>(start->offset);
@@ -58,7 +61,7 @@ std::optional<TrendStart> askStart(GraphSession& graph, std::string_view title) 
 std::optional<ValuePoint> askValuePoint(GraphSession& graph, std::string_view title) {
     const SharedState& s = graph.state;
     const DataMemory& y = graph.yMemory();
-    std::string answer = askStartText(graph, title);
+    std::string answer = askStartText(graph, startQuestion(graph, title));
     if (isTimeSeries(s.dataType) && !typedDate(answer)) {
         reportInvalidDate(graph);
         return std::nullopt;
