@@ -128,6 +128,22 @@ void offerSave(FileSession& session) {
     writeDataFile(session, import::withDefaultExtension(s.dataDrive + s.dataFileName, "KVD"));
 }
 
+// The screen follows a SYLK reading record by record, marking and acknowledging each value
+// stored, so a wrong row or column shows before the data is saved.
+void showSylkReading(FileSession& session, std::string_view bytes, const ImportAnswers& answers) {
+    pc::TextScreen& text = session.machine.text;
+    text.clear();
+    for (const import::SylkRecordRead& read :
+         import::sylkRecordsRead(bytes, sylkRequest(answers))) {
+        text.print(read.record);
+        if (read.stored) {
+            text.print(" *DATA*");
+            sound(session.machine, tones::kAcknowledge);
+        }
+        text.newLine();
+    }
+}
+
 void importHeading(FileSession& session, std::string_view bytes) {
     session.state.settingTexts[text_setting::kHeading] += import::readHeadingText(bytes);
     sound(session.machine, tones::kAcknowledge);
@@ -165,8 +181,12 @@ void runImport(FileSession& session, const SourceKind& source) {
                 refusalMessage(session.state.importMessages, *name, *read.result.refusal));
             continue;
         }
+        if (source.format == SourceFormat::kSylk) {
+            showSylkReading(session, *bytes, answers);
+        } else {
+            sound(session.machine, tones::kAcknowledge);
+        }
         import::placeImport(session.state, read.result.data, read.placement);
-        sound(session.machine, tones::kAcknowledge);
         if (read.result.data.pointsCut || read.result.data.labelsCut) {
             refuse(session, kConfirmRow, session.message(fm::kCut));
         }

@@ -46,10 +46,7 @@ default: return import::Targets::kInOrder;
 
 import::ImportResult read(SourceFormat format, std::string_view bytes,
                           const ImportAnswers& answers){
-    switch (format){case SourceFormat::kSylk: {import::SylkRequest request = answers.sylk;
-request.records = answers.records;
-return import::readSylk(bytes, request);
-}
+    switch (format){case SourceFormat::kSylk: return import::readSylk(bytes, sylkRequest(answers));
 case SourceFormat::kDbase: return import::readDbase(bytes, answers.records);
 case SourceFormat::kCsv: return import::readCsv(bytes);
 default: return import::readTextLines(bytes, answers.orientation);
@@ -57,6 +54,12 @@ default: return import::readTextLines(bytes, answers.orientation);
     }
 
     }  // namespace
+
+    import::SylkRequest sylkRequest(const ImportAnswers& answers){
+        import::SylkRequest request = answers.sylk;
+    request.records = answers.records;
+    return request;
+    }
 
     std::optional<SourceKind> sourceOfLetter(std::string_view letter) {
         for (const KnownSource& source : kSources) {
