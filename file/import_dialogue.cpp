@@ -60,18 +60,18 @@ std::string askPlace(FileSession& session, int row, int message) {
     return typed.empty() ? "1" : typed;
 }
 
-import::SylkRequest askSylkPlace(FileSession& session,
-                                 import::Orientation orientation){import::SylkRequest request;
-request.orientation = orientation;
-if (orientation == import::Orientation::kRow) {
-    request.row = askPlace(session, kPlaceRow, fm::kSylkRow);
-    request.column = askPlace(session, kFirstPlaceRow, fm::kFirstColumn);
-} else {
-    request.column = askPlace(session, kPlaceRow, fm::kSylkColumn);
-    request.row = askPlace(session, kFirstPlaceRow, fm::kFirstRow);
+auto askSylkPlace(FileSession& session, import::Orientation orientation) -> import::SylkRequest {
+    import::SylkRequest request;
+    request.orientation = orientation;
+    if (orientation == import::Orientation::kRow) {
+        request.row = askPlace(session, kPlaceRow, fm::kSylkRow);
+        request.column = askPlace(session, kFirstPlaceRow, fm::kFirstColumn);
+    } else {
+        request.column = askPlace(session, kPlaceRow, fm::kSylkColumn);
+        request.row = askPlace(session, kFirstPlaceRow, fm::kFirstRow);
+    }
+    return request;
 }
-return request;
-}  // namespace
 
 // The questions of one source; `datesGiven` when the file brings its own (a CSV date column).
 ImportAnswers askAnswers(FileSession& session, SourceFormat format, bool datesGiven) {
@@ -149,7 +149,7 @@ void importHeading(FileSession& session, std::string_view bytes) {
     sound(session.machine, tones::kAcknowledge);
 }
 
-}  // namespace kv
+}  // namespace
 
 void runImport(FileSession& session, const SourceKind& source) {
     for (;;) {
