@@ -60,18 +60,18 @@ std::string askPlace(FileSession& session, int row, int message) {
     return typed.empty() ? "1" : typed;
 }
 
-import::SylkRequest askSylkPlace(FileSession& session,
-                                 import::Orientation orientation){import::SylkRequest request;
-request.orientation = orientation;
-if (orientation == import::Orientation::kRow) {
-    request.row = askPlace(session, kPlaceRow, fm::kSylkRow);
-    request.column = askPlace(session, kFirstPlaceRow, fm::kFirstColumn);
-} else {
-    request.column = askPlace(session, kPlaceRow, fm::kSylkColumn);
-    request.row = askPlace(session, kFirstPlaceRow, fm::kFirstRow);
+auto askSylkPlace(FileSession& session, import::Orientation orientation) -> import::SylkRequest {
+    import::SylkRequest request;
+    request.orientation = orientation;
+    if (orientation == import::Orientation::kRow) {
+        request.row = askPlace(session, kPlaceRow, fm::kSylkRow);
+        request.column = askPlace(session, kFirstPlaceRow, fm::kFirstColumn);
+    } else {
+        request.column = askPlace(session, kPlaceRow, fm::kSylkColumn);
+        request.row = askPlace(session, kFirstPlaceRow, fm::kFirstRow);
+    }
+    return request;
 }
-return request;
-}  // namespace
 
 // The questions of one source; `datesGiven` when the file brings its own (a CSV date column).
 ImportAnswers askAnswers(FileSession& session, SourceFormat format, bool datesGiven) {
@@ -128,12 +128,28 @@ void offerSave(FileSession& session) {
     writeDataFile(session, import::withDefaultExtension(s.dataDrive + s.dataFileName, "KVD"));
 }
 
+// The screen follows a SYLK reading record by record, marking and acknowledging each value
+// stored, so a wrong row or column shows before the data is saved.
+void showSylkReading(FileSession& session, std::string_view bytes, const ImportAnswers& answers) {
+    pc::TextScreen& text = session.machine.text;
+    text.clear();
+    for (const import::SylkRecordRead& read :
+         import::sylkRecordsRead(bytes, sylkRequest(answers))) {
+        text.print(read.record);
+        if (read.stored) {
+            text.print(" *DATA*");
+            sound(session.machine, tones::kAcknowledge);
+        }
+        text.newLine();
+    }
+}
+
 void importHeading(FileSession& session, std::string_view bytes) {
     session.state.settingTexts[text_setting::kHeading] += import::readHeadingText(bytes);
     sound(session.machine, tones::kAcknowledge);
 }
 
-}  // namespace kv
+}  // namespace
 
 void runImport(FileSession& session, const SourceKind& source) {
     for (;;) {
@@ -165,8 +181,12 @@ void runImport(FileSession& session, const SourceKind& source) {
                 refusalMessage(session.state.importMessages, *name, *read.result.refusal));
             continue;
         }
+        if (source.format == SourceFormat::kSylk) {
+            showSylkReading(session, *bytes, answers);
+        } else {
+            sound(session.machine, tones::kAcknowledge);
+        }
         import::placeImport(session.state, read.result.data, read.placement);
-        sound(session.machine, tones::kAcknowledge);
         if (read.result.data.pointsCut || read.result.data.labelsCut) {
             refuse(session, kConfirmRow, session.message(fm::kCut));
         }

@@ -42,6 +42,9 @@ struct ImportRead {
     import::Placement placement;
 };
 
+// Where a SYLK read looks, with the count asked for.
+import::SylkRequest sylkRequest(const ImportAnswers& answers);
+
 // Reads `bytes` as `format` with the answers given; a CSV file with dates brings its own data
 // type and start.  Not for heading texts, which are no data.
 ImportRead readSource(const SharedState& state, SourceFormat format, std::string_view bytes,

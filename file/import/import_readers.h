@@ -52,6 +52,14 @@ struct SylkRequest {
 // cell met before any value becomes the series title; one met after values ends the data.
 ImportResult readSylk(std::string_view bytes, const SylkRequest& request);
 
+// A record of a SYLK file as the reading met it, for the screen to follow the reading: every
+// record after "ID" up to the one the reading stops at, each marked when its value was stored.
+struct SylkRecordRead {
+    std::string_view record;
+    bool stored = false;
+};
+std::vector<SylkRecordRead> sylkRecordsRead(std::string_view bytes, const SylkRequest& request);
+
 // Reads a Lotus print file (".PRN") or a plain ASCII file: numbers and texts line by line.
 // Empty lines and lines with an "@" are passed over.  A line that starts with "!" and a letter
 // is a directive: "!H" adds its text to the heading, "!Y" and "!X" set the Y- and X-axis

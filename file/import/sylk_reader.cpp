@@ -47,15 +47,19 @@ public:
         }
         for (std::size_t at = 1; at < records.size() && !done_; ++at) {
             const std::string_view record = records[at];
+            recordsRead_.push_back({record, false});
             if (record.starts_with("E")) break;
             const Cell cell = position(record);
-            if (record.starts_with("C;") && cell.hasValue) take(cell.value);
+            if (record.starts_with("C;") && cell.hasValue)
+                recordsRead_.back().stored = take(cell.value);
         }
         if (series_.values.empty()) return ImportResult::refused(Refusal::kNoValues);
         ImportResult result;
         result.data.series.push_back(std::move(series_));
         return result;
     }
+
+    std::vector<SylkRecordRead> recordsRead() && { return std::move(recordsRead_); }
 
 private:
     Cell position(std::string_view record) {
@@ -88,27 +92,29 @@ private:
                valueOfText(row_) >= valueOfText(request_.row);
     }
 
-    void take(const std::string& value) {
-        if (!inSeries()) return;
+    // Whether the value went into the series.
+    bool take(const std::string& value) {
+        if (!inSeries()) return false;
         if (value.starts_with('"')) {
             // A text: the title when it heads the series, the end of the data after values.
             if (!series_.values.empty()) {
                 done_ = true;
-                return;
+                return false;
             }
             const std::size_t close = value.find('"', 1);
             series_.title = value.substr(1, close == std::string::npos ? close : close - 1);
-            return;
+            return false;
         }
         const std::optional<double> number = exactNumber(value);
         if (!number || !(std::abs(*number) <= std::numeric_limits<Single>::max())) {
             done_ = true;  // an illegal value ends the data
-            return;
+            return false;
         }
         series_.values.push_back(static_cast<Single>(*number));
         if (static_cast<int>(series_.values.size()) >= std::min(request_.records, kMaxPoints)) {
             done_ = true;
         }
+        return true;
     }
 
     const SylkRequest& request_;
@@ -118,12 +124,19 @@ private:
     bool started_ = false;
     bool done_ = false;
     ImportedSeries series_;
+    std::vector<SylkRecordRead> recordsRead_;
 };
 
 }  // namespace
 
 ImportResult readSylk(std::string_view bytes, const SylkRequest& request) {
     return SylkScan(request).read(bytes);
+}
+
+std::vector<SylkRecordRead> sylkRecordsRead(std::string_view bytes, const SylkRequest& request) {
+    SylkScan scan(request);
+    scan.read(bytes);
+    return std::move(scan).recordsRead();
 }
 
 }  // namespace kv::import

@@ -76,6 +76,17 @@ TEST(DbaseReader, ReadsDbaseTwo) {
     EXPECT_EQ(valuesOf(result), (std::vector<Single>{1.5F, -2.25F}));
 }
 
+TEST(DbaseReader, ReadsWhatLibreOfficeWrites) {
+    const ImportResult result = readDbase(fixtureBytes("LIBREOFFICE.DBF"));
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(result.data.series.size(), 2U);
+    EXPECT_EQ(valuesOf(result, 0), (std::vector<Single>{10, 12.5F, 15}));
+    EXPECT_EQ(valuesOf(result, 1), (std::vector<Single>{4, 5, 6}));
+    EXPECT_EQ(result.data.series[0].title, "SALES");
+    EXPECT_EQ(result.data.series[1].title, "COSTS");
+    EXPECT_EQ(result.data.pointLabels, (std::vector<std::string>{"1990-01", "1990-02", "1990-03"}));
+}
+
 TEST(DbaseReader, RefusesWhatIsNoDbaseFile) {
     EXPECT_EQ(readDbase("").refusal, Refusal::kNotDbase);
     EXPECT_EQ(readDbase(std::string(40, '\x03')).refusal, Refusal::kNotDbase);

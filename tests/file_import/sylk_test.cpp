@@ -67,12 +67,26 @@ TEST(SylkReader, RefusesWhatItCannotRead) {
     }
 }
 
-TEST(SylkReader, ReadsWhatGnumericWrites) {
-    const std::string sheet = fixtureBytes("GNUMERIC.SLK");
-    const ImportResult sales = readSylk(sheet, {Orientation::kColumn, "1", "2", 12});
-    ASSERT_TRUE(sales.ok());
-    EXPECT_EQ(sales.data.series[0].values, (std::vector<Single>{10, 12.5F, 15}));
-    EXPECT_EQ(sales.data.series[0].title, "Sales");
+// Both sheets hold the same table: Month, Sales, Costs over three monthly rows.
+TEST(SylkReader, ReadsWhatSpreadsheetProgramsWrite) {
+    struct Case {
+        const char* fixture;
+        SylkRequest request;
+        std::vector<Single> values;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"GNUMERIC.SLK", {Orientation::kColumn, "1", "2", 12}, {10, 12.5F, 15}, "Sales"},
+        {"LIBREOFFICE.SLK", {Orientation::kColumn, "1", "2", 12}, {10, 12.5F, 15}, "Sales"},
+        {"LIBREOFFICE.SLK", {Orientation::kColumn, "1", "3", 12}, {4, 5, 6}, "Costs"},
+        {"LIBREOFFICE.SLK", {Orientation::kRow, "3", "2", 12}, {12.5F, 5}, ""},
+    };
+    for (const Case& c : cases) {
+        const ImportResult result = readSylk(fixtureBytes(c.fixture), c.request);
+        ASSERT_TRUE(result.ok()) << c.fixture;
+        EXPECT_EQ(valuesOf(result), c.values) << c.fixture;
+        EXPECT_EQ(result.data.series[0].title, c.title) << c.fixture;
+    }
 }
 
 }  // namespace
