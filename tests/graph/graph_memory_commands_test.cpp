@@ -49,8 +49,7 @@ struct MemoryGraph : StartedGraph {
     std::vector<std::uint8_t> screen() const { return machine.display.frame().indices; }
     int beeps() const {
         int n = 0;
-        for (const auto& t : tonesSinceStart())
-            n += t == test::FakeFrontEnd::Sounded{4000, 0.1};
+        for (const auto& t : tonesSinceStart()) n += t == test::FakeFrontEnd::Sounded{4000, 0.1};
         return n;
     }
 };
