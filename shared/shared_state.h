@@ -86,6 +86,7 @@ inline constexpr int kPlotterPrefix = 32;
 inline constexpr int kDataTypeLetter = 33;
 inline constexpr int kPlotterKind = 34;
 inline constexpr int kHeading = 36;
+inline constexpr int kDateStyle = 37;    // "A", "G" or "S": how the statistics list shows the date
 inline constexpr int kDrawingText = 38;  // carried by the settings file for the drawing program
 inline constexpr int kLastMacroName = 39;
 inline constexpr int kValueLabelMark = 40;
@@ -239,6 +240,17 @@ struct SharedState {
     // since the data set was loaded; a load sets it back to 0.
     Single shiftCounter = 0;
     Single smoothingFactor = 0;
+
+    // The statistics last worked out, for the graph drawing and the statistics list.
+    Single statLow = 0;
+    Single statHigh = 0;
+    Single statTotal = 0;
+    Single statMean = 0;
+    Single statSDev = 0;
+    Single statXYCor = 0;
+    // The lines the user hid in the statistics list (Title, Date, Low, High, Total, Mean,
+    // SDev., XYCor); the text editor draws the list too.
+    std::array<bool, 8> statisticsHidden{};
 
     // Settings carried across switches (index names in text_setting and number_setting).
     std::array<std::string, text_setting::kCount> settingTexts{};
