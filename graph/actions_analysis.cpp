@@ -1,5 +1,4 @@
-// The analysis actions: statistics, arithmetic and the transformations of the Y memory.  The
-// statistics are not linked in yet, so each of those leaves the memories as they are.
+// The analysis actions: arithmetic and the transformations of the Y memory.
 #include <optional>
 
 #include "graph/analysis/memory_operations.h"
@@ -40,9 +39,6 @@ Single smoothingFactorOf(GraphSession& graph) {
 }
 
 }  // namespace
-
-void memoryStatistics(GraphSession&, const std::string&) {}
-void statisticsList(GraphSession&) {}
 
 void fileArithmetic(GraphSession& graph, const std::string& operation,
                     const std::string& fileName) {
