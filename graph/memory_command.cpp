@@ -2,6 +2,7 @@
 
 #include "graph/graph_input.h"
 #include "graph/graph_screen.h"
+#include "graph/statistics_display.h"
 #include "shared/data/memory_names.h"
 #include "shared/data/periods.h"
 #include "shared/data/undo_memory.h"
@@ -41,6 +42,7 @@ bool keepUndoCopyFor(GraphSession& graph, int memory) {
 }
 
 void showNewYMemory(GraphSession& graph) {
+    keepStatistics(graph.state, graph.yMemoryNumber());
     graph.frame.setUp = false;
     clearGraph(graph);
 }
