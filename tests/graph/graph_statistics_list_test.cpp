@@ -76,6 +76,20 @@ TEST(GraphStatisticsListTest, MemoryStatisticsShowsTheBoxAndKeepsTheResults) {
     EXPECT_EQ(g.state->statHigh, 9);
 }
 
+// The graph's mean line and scales read the kept results, so a change of the Y memory works
+// them out again.
+TEST(GraphStatisticsListTest, ChangingTheYMemoryWorksTheStatisticsOutAgain) {
+    StatisticsRig g;
+    g.frontEnd.type("MS0MI0");
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.state->statTotal, -40);
+    EXPECT_EQ(g.state->statMean, -5);
+    EXPECT_EQ(g.state->statLow, -9);
+    EXPECT_EQ(g.state->statHigh, -2);
+}
+
 // The frame runs on the pixel rows just outside the eight lines, from 11 pixels left of the
 // first column (pixel 512) to 5 pixels left of the graph's right edge.
 TEST(GraphStatisticsListTest, TheBoxSitsInTheGraphsTopRightCornerOnBothScreens) {
