@@ -76,6 +76,16 @@ TEST(GraphStatisticsListTest, MemoryStatisticsShowsTheBoxAndKeepsTheResults) {
     EXPECT_EQ(g.state->statHigh, 9);
 }
 
+TEST(GraphStatisticsListTest, AnEmptyMemoryShowsNoDataAndNoBox) {
+    StatisticsRig g;
+    g.frontEnd.type("MS3 ");
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_TRUE(g.listLines().empty());
+    EXPECT_FALSE(g.tonesSinceStart().empty());
+}
+
 // The graph's mean line and scales read the kept results, so a change of the Y memory works
 // them out again.
 TEST(GraphStatisticsListTest, ChangingTheYMemoryWorksTheStatisticsOutAgain) {
