@@ -11,12 +11,8 @@
 namespace kv {
 namespace {
 
+using test::fixture;
 using test::StartedGraph;
-
-std::string fixture(std::string_view name) {
-    std::ifstream file(std::filesystem::path(KV_FIXTURES) / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // A started graph with the fixture SALES.KVD (three monthly points in memory 0, two in
 // memory 1) in its folder.

@@ -10,12 +10,8 @@
 namespace kv {
 namespace {
 
+using test::fixture;
 using test::StartedGraph;
-
-std::string fixture(std::string_view name) {
-    std::ifstream file(std::filesystem::path(KV_FIXTURES) / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 // A data file of one monthly block from `start` (month 1-12 of 1990), the other eleven empty.
 std::string dataFile(int month, const std::string& title,

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "graph/command_loop.h"
@@ -10,6 +14,12 @@
 #include "tests/support/scripted_machine.h"
 
 namespace kv::test {
+
+// The bytes of a fixture file of the graph tests' folder.
+inline std::string fixture(std::string_view name) {
+    std::ifstream file(std::filesystem::path(KV_FIXTURES) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 // The graphing program on a scripted machine, with a program host whose registry a test
 // fills with the programs it wants to be startable.
