@@ -1,6 +1,7 @@
 #include "file/file_session.h"
 
 #include "file/file_messages.h"
+#include "pc/files/dos_names.h"
 #include "pc/files/text_files.h"
 
 namespace kv {
@@ -37,7 +38,7 @@ std::optional<std::string> FileSession::fileName(std::string_view text,
     try {
         const std::string name = input.fileName(prompt);
         // A name that gives its own drive is opened there.
-        return name.size() > 1 && name[1] == ':' ? name : state.dataDrive + name;
+        return pc::hasDrive(name) ? name : state.dataDrive + name;
     } catch (const CommandAbandoned&) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graph/graph_input.h"
+#include "pc/files/dos_names.h"
 
 namespace kv {
 
@@ -42,7 +43,7 @@ std::string onDataDrive(const SharedState& state, std::string name, std::string_
     const std::size_t folderEnd = name.find_last_of(kPathMarks);
     const std::size_t nameStart = folderEnd == std::string::npos ? 0 : folderEnd + 1;
     if (name.find('.', nameStart) == std::string::npos) name += "." + std::string(extension);
-    return name.size() > 1 && name[1] == ':' ? name : state.dataDrive + name;
+    return pc::hasDrive(name) ? name : state.dataDrive + name;
 }
 
 std::string bareName(std::string_view name) {

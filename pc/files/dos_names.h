@@ -30,6 +30,10 @@ bool sameDosName(std::string_view a, std::string_view b);
 // more, none of them blank, control or forbidden by DOS.
 bool fitsDos83(std::string_view hostName);
 
+// True when a name starts with a drive ("B:NAME"), so it is opened there and not on the
+// drive a program would put before it.
+inline bool hasDrive(std::string_view name) { return name.size() >= 2 && name[1] == ':'; }
+
 // True when a name holds a control character, which no DOS name may.
 bool hasControlCharacter(std::string_view name);
 

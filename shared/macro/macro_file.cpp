@@ -1,5 +1,6 @@
 #include "shared/macro/macro_file.h"
 
+#include "pc/files/dos_names.h"
 #include "pc/files/text_files.h"
 
 namespace kv {
@@ -17,16 +18,8 @@ std::string_view trimmed(std::string_view text) {
 
 bool endsWithExtension(std::string_view name) {
     if (name.size() < kExtension.size()) return false;
-    const std::string_view tail = name.substr(name.size() - kExtension.size());
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const char c = tail[i];
-        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        if (upper != kExtension[i]) return false;
-    }
-    return true;
+    return pc::sameDosName(name.substr(name.size() - kExtension.size()), kExtension);
 }
-
-bool hasDrive(std::string_view name) { return name.size() >= 2 && name[1] == ':'; }
 
 }  // namespace
 
@@ -38,7 +31,7 @@ std::optional<MacroFile> macroFileOf(std::string_view typed, std::string_view la
     // opens that very file even beside one differing from it only by case.
     std::string file = endsWithExtension(name) ? name : name + std::string(kExtension);
     name.resize(file.size() - kExtension.size());
-    const bool withDrive = hasDrive(name);
+    const bool withDrive = pc::hasDrive(name);
     std::string bare = withDrive ? name.substr(2) : name;
     if (bare.empty()) return std::nullopt;
     if (!withDrive) file.insert(0, dataDrive);

@@ -1,4 +1,5 @@
 #include "shared/pictures/picture_name.h"
+#include "pc/files/dos_names.h"
 
 namespace kv {
 
@@ -28,7 +29,7 @@ char upperCased(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a
 PictureName resolvePictureName(std::string_view typed, std::string_view defaultName,
                                std::string_view path, std::string_view extension) {
     const std::string_view name = trimmed(typed);
-    const bool driveTyped = name.size() >= 2 && name[1] == ':';
+    const bool driveTyped = pc::hasDrive(name);
     const std::string dotExtension = "." + std::string(extension);
     PictureName resolved;
     if (name.find('.') != std::string_view::npos) {
