@@ -8,9 +8,7 @@
 #include "suite/options.h"
 #include "suite/run.h"
 #include "suite/startup.h"
-#ifdef KV_HAVE_WINDOW
-#include "frontend/window/window_front_end.h"
-#endif
+#include "suite/window_loader.h"
 
 namespace {
 
@@ -44,17 +42,11 @@ int runHeadless(const kv::Options& options, std::vector<kv::ScriptEvent> script,
 int runInWindow(const kv::Options& options, std::vector<kv::ScriptEvent> script,
                 const kv::SuiteStart& start) {
     if (!displayAvailable()) return usageError("no display; use --headless");
-#ifdef KV_HAVE_WINDOW
-    const std::unique_ptr<kv::pc::FrontEnd> window = kv::frontend::makeWindowFrontEnd(
-        {options.screen, options.scale, options.directory, std::move(script)});
-    if (!window) return usageError("cannot open a window; use --headless");
+    auto opened =
+        kv::openWindow({options.screen, options.scale, options.directory, std::move(script)});
+    if (auto* problem = std::get_if<std::string>(&opened)) return usageError(*problem);
+    auto& window = std::get<std::unique_ptr<kv::pc::FrontEnd>>(opened);
     return static_cast<int>(kv::runSuite(options, *window, start, std::cerr));
-#else
-    (void)options;
-    (void)script;
-    (void)start;
-    return usageError("this build has no window; use --headless");
-#endif
 }
 
 }  // namespace

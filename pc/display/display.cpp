@@ -93,6 +93,31 @@ void Display::setPixelUnchecked(int x, int y, int colour) {
     }
 }
 
+void Display::fillSpanUnchecked(int y, int x1, int x2, int colour) {
+    assert(x1 <= x2 && onScreen(x1, y) && onScreen(x2, y));
+    ++changes_;
+    const MemoryLayout& memory = layout();
+    const int perByte = memory.pixelsPerByte();
+    const std::uint32_t line = activePageStart() + memory.lineOffset(y);
+    for (int plane = 0; plane < memory.planes; ++plane) {
+        const int bits = memory.planeBitsOf(colour, plane);
+        std::uint8_t* bytes = memory_.data() + plane * memory.planeBytes + line;
+        for (int x = x1; x <= x2;) {
+            const int first = x % perByte;
+            const int last = std::min(perByte - 1, first + (x2 - x));
+            int mask = 0;
+            int ink = 0;
+            for (int k = first; k <= last; ++k) {
+                mask |= memory.planeMask() << memory.shiftOf(k);
+                ink |= bits << memory.shiftOf(k);
+            }
+            std::uint8_t& byte = bytes[x / perByte];
+            byte = static_cast<std::uint8_t>((byte & ~mask) | ink);
+            x += last - first + 1;
+        }
+    }
+}
+
 // A cell row takes one byte of each plane, or two at two bits a pixel.
 void Display::readLitCellUnchecked(int x, int top, std::span<std::uint8_t> rows) const {
     assert(x % 8 == 0 && onScreen(x + 7, top) &&

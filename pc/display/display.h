@@ -74,6 +74,8 @@ public:
     // Text goes onto the screen and back this way, a byte at a time.
     void readLitCellUnchecked(int x, int top, std::span<std::uint8_t> rows) const;
     void paintCellUnchecked(int x, int top, std::span<const std::uint8_t> rows, int ink);
+    // Pixels x1 … x2 of row y in one colour, a byte at a time; all of them on the screen.
+    void fillSpanUnchecked(int y, int x1, int x2, int colour);
     // Whole scan lines of the active page in every plane (unchecked, as above): `count` lines
     // from `from` copied to `to` (in order, so copying upwards is safe), or cleared to 0.
     void copyLinesUnchecked(int from, int to, int count);
@@ -119,6 +121,9 @@ public:
 
     // The visible page through the current palette.
     IndexedFrame frame() const;
+    // The colours of the active page, row by row (width × height bytes): the whole screen in
+    // one pass, for work that reads most of its pixels.
+    std::vector<std::uint8_t> activePageColours() const;
 
     // Counts every change to memory, mode, page or palette, so a front end can tell when to
     // redraw without comparing pictures.
@@ -132,6 +137,8 @@ private:
     }
     // The pixel at (x, y) of `page`, which must be on the screen.
     int pixelOnPage(int page, int x, int y) const;
+    // Every pixel of `page`, row by row, into `colours` (width × height entries).
+    void readPage(int page, std::uint8_t* colours) const;
     // The planes a byte read returns and a byte write reaches: one buffer has no choice.
     int readPlane() const;
     bool writesPlane(int plane) const;

@@ -1,5 +1,8 @@
 #include "pc/display/display.h"
 
+#include <array>
+#include <cstring>
+
 namespace kv::pc {
 
 namespace {
@@ -9,16 +12,62 @@ constexpr int kCga320Palettes[2][3] = {{2, 4, 6}, {3, 5, 7}};
 
 }  // namespace
 
+// The eight pixel bytes a plane byte spreads to (1 bit a pixel), or the four (2 bits), with
+// the leftmost pixel first in memory: a row is decoded a byte at a time, with no per-pixel
+// arithmetic.
+struct SpreadTables {
+    std::array<std::uint64_t, 256> oneBit{};
+    std::array<std::uint32_t, 256> twoBits{};
+    SpreadTables() {
+        for (int value = 0; value < 256; ++value) {
+            std::array<std::uint8_t, 8> eight{};
+            for (int k = 0; k < 8; ++k)
+                eight[k] = static_cast<std::uint8_t>((value >> (7 - k)) & 1);
+            std::memcpy(&oneBit[value], eight.data(), 8);
+            std::array<std::uint8_t, 4> four{};
+            for (int k = 0; k < 4; ++k)
+                four[k] = static_cast<std::uint8_t>((value >> (6 - 2 * k)) & 3);
+            std::memcpy(&twoBits[value], four.data(), 4);
+        }
+    }
+};
+
+void Display::readPage(int page, std::uint8_t* colours) const {
+    static const SpreadTables tables;
+    const MemoryLayout& memory = layout();
+    const int perByte = memory.pixelsPerByte();
+    const std::uint32_t pageStart = static_cast<std::uint32_t>(page) * memory.pageBytes;
+    const int bytes = width() / perByte;  // every mode's width is whole bytes
+    for (int y = 0; y < height(); ++y) {
+        std::uint8_t* row = colours + static_cast<std::size_t>(y) * width();
+        const std::uint32_t line = pageStart + memory.lineOffset(y);
+        for (int i = 0; i < bytes; ++i) {
+            if (perByte == 8) {
+                std::uint64_t pixels = 0;
+                for (int plane = 0; plane < memory.planes; ++plane)
+                    pixels |= tables.oneBit[memory_[plane * memory.planeBytes + line + i]] << plane;
+                std::memcpy(row + i * 8, &pixels, 8);
+            } else {
+                const std::uint32_t pixels = tables.twoBits[memory_[line + i]];
+                std::memcpy(row + i * 4, &pixels, 4);
+            }
+        }
+    }
+}
+
+std::vector<std::uint8_t> Display::activePageColours() const {
+    std::vector<std::uint8_t> colours(static_cast<std::size_t>(width()) * height());
+    readPage(activePage_, colours.data());
+    return colours;
+}
+
 IndexedFrame Display::frame() const {
     IndexedFrame frame;
     frame.width = width();
     frame.height = height();
     frame.colours = geometry().maxColour + 1;
     frame.indices.resize(static_cast<std::size_t>(frame.width) * frame.height);
-    std::size_t next = 0;
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x)
-            frame.indices[next++] = static_cast<std::uint8_t>(pixelOnPage(visualPage_, x, y));
+    readPage(visualPage_, frame.indices.data());
 
     switch (mode_) {
         case ScreenMode::kCga320: {

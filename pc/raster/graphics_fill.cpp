@@ -12,9 +12,9 @@ void Graphics::floodFill(double x, double y, const Paint& paint, int border) {
     const int mask = display_.geometry().maxColour;
     forEachRegionSpan(
         display_, {toPixel(x), toPixel(y)}, resolveColour(border), [&](int row, int x1, int x2) {
+            if (tile == nullptr) return display_.fillSpanUnchecked(row, x1, x2, solid);
             for (int column = x1; column <= x2; ++column)
-                display_.setPixelUnchecked(
-                    column, row, tile != nullptr ? tile->colourAt(column, row) & mask : solid);
+                display_.setPixelUnchecked(column, row, tile->colourAt(column, row) & mask);
         });
 }
 

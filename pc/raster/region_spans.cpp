@@ -11,10 +11,10 @@ namespace {
 class RegionWalk {
 public:
     RegionWalk(const Display& display, int border)
-        : display_(display),
-          border_(border),
+        : border_(border),
           width_(display.width()),
           height_(display.height()),
+          colours_(display.activePageColours()),
           visited_(static_cast<std::size_t>(width_) * height_, 0) {}
 
     void run(Point seed, const std::function<void(int, int, int)>& visit) {
@@ -38,7 +38,8 @@ private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     bool open(int x, int y) const {
-        return visited_[index(x, y)] == 0 && display_.pixelUnchecked(x, y) != border_;
+        const std::size_t at = index(x, y);
+        return visited_[at] == 0 && colours_[at] != border_;
     }
 
     // One seed for every run of open pixels on row y between x1 and x2.
@@ -51,10 +52,12 @@ private:
         }
     }
 
-    const Display& display_;
     int border_;
     int width_;
     int height_;
+    // The screen as the walk began: it paints only pixels it has already visited, so the
+    // colours it still has to look at are the ones it started from.
+    std::vector<std::uint8_t> colours_;
     std::vector<std::uint8_t> visited_;
     std::vector<Point> seeds_;
 };

@@ -100,6 +100,33 @@ TYPED_TEST(EveryLayout, RunsOfOddWidthsChangeOnlyTheirOwnBytes) {
     }
 }
 
+// The byte-wise span fill and whole-page read agree with the pixel-by-pixel ones, at every
+// start and width within a byte and across bytes.
+TYPED_TEST(EveryLayout, SpansFillAndPagesReadAsSinglePixelsDo) {
+    for (int width : kOddWidths) {
+        for (int left : {0, 1, 3, 8, 13}) {
+            SCOPED_TRACE(::testing::Message() << "width " << width << ", left " << left);
+            this->fillDistinct();
+            std::vector<std::vector<int>> expected;
+            for (int line = 5; line <= 7; ++line) expected.push_back(this->linePixels(line));
+            const int colour = this->maxColour();
+            for (int x = left; x < left + width; ++x) expected[1][x] = colour;
+
+            this->display.fillSpanUnchecked(6, left, left + width - 1, colour);
+
+            for (int line = 5; line <= 7; ++line)
+                EXPECT_EQ(this->linePixels(line), expected[line - 5]) << "line " << line;
+            const std::vector<std::uint8_t> page = this->display.activePageColours();
+            for (int line = 5; line <= 7; ++line) {
+                const auto row = page.begin() + line * this->display.width();
+                EXPECT_EQ(std::vector<int>(row, row + this->display.width()),
+                          this->linePixels(line))
+                    << "line " << line;
+            }
+        }
+    }
+}
+
 // A captured row packs its pixels as the display packs a line, so an image taken from the
 // left edge is the line's own bytes, plane by plane, cut to whole bytes.
 TYPED_TEST(EveryLayout, ImageRowsPackAsDisplayLinesDo) {
