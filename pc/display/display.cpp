@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "pc/core/dos_error.h"
 
@@ -98,23 +99,27 @@ void Display::fillSpanUnchecked(int y, int x1, int x2, int colour) {
     ++changes_;
     const MemoryLayout& memory = layout();
     const int perByte = memory.pixelsPerByte();
+    const int bits = memory.planeBitsPerPixel;
+    // The pixels of the span in its first and last bytes, and the whole bytes between.
+    const int firstByte = x1 / perByte;
+    const int lastByte = x2 / perByte;
+    const int headMask = 0xFF >> (x1 % perByte * bits);
+    const int tailMask = (0xFF << (8 - (x2 % perByte + 1) * bits)) & 0xFF;
     const std::uint32_t line = activePageStart() + memory.lineOffset(y);
     for (int plane = 0; plane < memory.planes; ++plane) {
-        const int bits = memory.planeBitsOf(colour, plane);
+        int ink = 0;
+        for (int k = 0; k < perByte; ++k) ink |= memory.planeBitsOf(colour, plane) << (k * bits);
         std::uint8_t* bytes = memory_.data() + plane * memory.planeBytes + line;
-        for (int x = x1; x <= x2;) {
-            const int first = x % perByte;
-            const int last = std::min(perByte - 1, first + (x2 - x));
-            int mask = 0;
-            int ink = 0;
-            for (int k = first; k <= last; ++k) {
-                mask |= memory.planeMask() << memory.shiftOf(k);
-                ink |= bits << memory.shiftOf(k);
-            }
-            std::uint8_t& byte = bytes[x / perByte];
-            byte = static_cast<std::uint8_t>((byte & ~mask) | ink);
-            x += last - first + 1;
+        auto paint = [&](int index, int mask) {
+            bytes[index] = static_cast<std::uint8_t>((bytes[index] & ~mask) | (ink & mask));
+        };
+        if (firstByte == lastByte) {
+            paint(firstByte, headMask & tailMask);
+            continue;
         }
+        paint(firstByte, headMask);
+        std::memset(bytes + firstByte + 1, ink, static_cast<std::size_t>(lastByte - firstByte - 1));
+        paint(lastByte, tailMask);
     }
 }
 

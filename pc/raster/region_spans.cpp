@@ -1,5 +1,6 @@
 #include "pc/raster/region_spans.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,11 +12,9 @@ namespace {
 class RegionWalk {
 public:
     RegionWalk(const Display& display, int border)
-        : border_(border),
-          width_(display.width()),
-          height_(display.height()),
-          colours_(display.activePageColours()),
-          visited_(static_cast<std::size_t>(width_) * height_, 0) {}
+        : width_(display.width()), height_(display.height()), open_(display.activePageColours()) {
+        for (std::uint8_t& pixel : open_) pixel = pixel != border ? 1 : 0;
+    }
 
     void run(Point seed, const std::function<void(int, int, int)>& visit) {
         seeds_.push_back(seed);
@@ -27,7 +26,7 @@ public:
             while (x1 > 0 && open(x1 - 1, at.y)) --x1;
             int x2 = at.x;
             while (x2 + 1 < width_ && open(x2 + 1, at.y)) ++x2;
-            for (int x = x1; x <= x2; ++x) visited_[index(x, at.y)] = 1;
+            std::fill(open_.begin() + index(x1, at.y), open_.begin() + index(x2, at.y) + 1, 0);
             if (at.y > 0) addSeeds(x1, x2, at.y - 1);
             if (at.y + 1 < height_) addSeeds(x1, x2, at.y + 1);
             visit(at.y, x1, x2);
@@ -37,10 +36,7 @@ public:
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
-    bool open(int x, int y) const {
-        const std::size_t at = index(x, y);
-        return visited_[at] == 0 && colours_[at] != border_;
-    }
+    bool open(int x, int y) const { return open_[index(x, y)] != 0; }
 
     // One seed for every run of open pixels on row y between x1 and x2.
     void addSeeds(int x1, int x2, int y) {
@@ -52,13 +48,12 @@ private:
         }
     }
 
-    int border_;
     int width_;
     int height_;
-    // The screen as the walk began: it paints only pixels it has already visited, so the
-    // colours it still has to look at are the ones it started from.
-    std::vector<std::uint8_t> colours_;
-    std::vector<std::uint8_t> visited_;
+    // The pixels still to visit: not the border and not visited yet, from the screen as the
+    // walk began.  The walk paints only pixels it has visited, so the colours it still has to
+    // look at are the ones it started from.
+    std::vector<std::uint8_t> open_;
     std::vector<Point> seeds_;
 };
 
