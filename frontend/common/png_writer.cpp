@@ -1,7 +1,9 @@
 #include "frontend/common/png_writer.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <csetjmp>
 #include <string_view>
 #include <vector>
 
@@ -11,44 +13,96 @@
 namespace kv {
 namespace {
 
-std::string failure(const std::filesystem::path& file, png_image& image) {
-    std::string message = file.string() + ": cannot write the PNG file (" + image.message + ")";
-    png_image_free(&image);
-    return message;
+// The smallest depth that holds the palette: 1, 2 or 4 bits a pixel for the screen's 2, 4
+// or 16 colours.
+int bitDepthFor(int colours) {
+    if (colours <= 2) return 1;
+    if (colours <= 4) return 2;
+    if (colours <= 16) return 4;
+    return 8;
+}
+
+// The rows packed at that depth, leftmost pixel in the high bits, as PNG stores them.
+std::vector<std::uint8_t> packedRows(const pc::IndexedFrame& frame, int depth,
+                                     std::size_t rowBytes) {
+    std::vector<std::uint8_t> packed(rowBytes * frame.height, 0);
+    const int perByte = 8 / depth;
+    for (int y = 0; y < frame.height; ++y) {
+        const std::uint8_t* pixels =
+            frame.indices.data() + static_cast<std::size_t>(y) * frame.width;
+        std::uint8_t* row = packed.data() + rowBytes * y;
+        for (int x = 0; x < frame.width; ++x)
+            row[x / perByte] |=
+                static_cast<std::uint8_t>(pixels[x] << (8 - depth * (x % perByte + 1)));
+    }
+    return packed;
+}
+
+struct Encoding {
+    std::vector<std::uint8_t>* bytes;
+    char message[200];
+};
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* encoding = static_cast<Encoding*>(png_get_io_ptr(png));
+    encoding->bytes->insert(encoding->bytes->end(), data, data + length);
+}
+
+void keepMessage(png_structp png, png_const_charp message) {
+    auto* encoding = static_cast<Encoding*>(png_get_error_ptr(png));
+    std::snprintf(encoding->message, sizeof encoding->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+// libpng reports errors by a long jump back here, so this function holds nothing that needs
+// its destructor run: the caller owns every buffer.
+bool encode(const pc::IndexedFrame& frame, int depth, const png_color* palette, png_bytepp rows,
+            Encoding& encoding) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoding, keepMessage, nullptr);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &encoding, appendBytes, nullptr);
+    // A screen is large areas of one colour: the fastest level compresses it nearly as well.
+    png_set_compression_level(png, Z_BEST_SPEED);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
+                 static_cast<png_uint_32>(frame.height), depth, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_PLTE(png, info, palette, frame.colours);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 }  // namespace
 
 std::optional<std::string> writePng(const pc::IndexedFrame& frame,
                                     const std::filesystem::path& file) {
-    std::vector<std::uint8_t> colourMap;
-    colourMap.reserve(static_cast<std::size_t>(frame.colours) * 3);
+    const int depth = bitDepthFor(frame.colours);
+    const std::size_t rowBytes = (static_cast<std::size_t>(frame.width) * depth + 7) / 8;
+    std::vector<std::uint8_t> packed = packedRows(frame, depth, rowBytes);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < frame.height; ++y) rows.push_back(packed.data() + rowBytes * y);
+    std::vector<png_color> palette;
     for (int i = 0; i < frame.colours; ++i) {
         const pc::Rgb colour = frame.palette.at(i);
-        colourMap.insert(colourMap.end(), {colour.r, colour.g, colour.b});
+        palette.push_back({colour.r, colour.g, colour.b});
     }
 
-    // The simplified interface reports errors through its result instead of a long jump, which
-    // would skip the destructors of this function.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(frame.width);
-    image.height = static_cast<png_uint_32>(frame.height);
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = static_cast<png_uint_32>(frame.colours);
     // Encoded in memory first, so the file is only replaced once the whole picture is there.
-    png_alloc_size_t size = 0;
-    if (png_image_write_get_memory_size(image, size, 0, frame.indices.data(), frame.width,
-                                        colourMap.data()) == 0) {
-        return failure(file, image);
-    }
-    std::vector<std::uint8_t> encoded(size);
-    if (png_image_write_to_memory(&image, encoded.data(), &size, 0, frame.indices.data(),
-                                  frame.width, colourMap.data()) == 0) {
-        return failure(file, image);
-    }
+    std::vector<std::uint8_t> encoded;
+    Encoding encoding{&encoded, "out of memory"};
+    if (!encode(frame, depth, palette.data(), rows.data(), encoding))
+        return file.string() + ": cannot write the PNG file (" + encoding.message + ")";
     try {
-        pc::saveFile(file, std::string_view(reinterpret_cast<const char*>(encoded.data()), size));
+        pc::saveFile(
+            file, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()));
     } catch (const pc::DosError& error) {
         return file.string() + ": cannot write the PNG file (error " +
                std::to_string(error.number()) + ")";
