@@ -18,6 +18,8 @@ constexpr int kCursorPixelRows = 2;
 constexpr int kPixelsPerColumn = 8;
 // The cursor's place is shown in this many columns, so a shorter text covers a longer one.
 constexpr std::size_t kPlaceWidth = 16;
+constexpr int kPlaceColumn = 60;
+constexpr int kNarrowColumns = 40;
 
 // The cursor is the cell's lowest pixel rows inverted: showing it a second time takes it
 // away and leaves the graph as it was.
@@ -71,16 +73,17 @@ void recordStart(SharedState& state, const TextCursor& cursor) {
     recordLine(state, numberText(static_cast<Single>(cursor.column)));
 }
 
-// Moves the cursor by an extended key; a key that is no arrow only sounds.
-void moveByKey(pc::Machine& machine, TextCursor& cursor, pc::Key key) {
-    const std::optional<CursorStep> direction = arrowStep(key.scan);
-    const std::optional<Tone> edge =
-        direction ? step(cursor, *direction) : std::optional<Tone>(tones::kNoCursorMove);
-    if (edge) sound(machine, *edge);
-}
-
 void moveAndSound(pc::Machine& machine, TextCursor& cursor, CursorStep direction) {
     if (const std::optional<Tone> edge = step(cursor, direction)) sound(machine, *edge);
+}
+
+// Moves the cursor by an extended key; a key that is no arrow only sounds.
+void moveByKey(pc::Machine& machine, TextCursor& cursor, pc::Key key) {
+    if (const std::optional<CursorStep> direction = arrowStep(key.scan)) {
+        moveAndSound(machine, cursor, *direction);
+    } else {
+        sound(machine, tones::kNoCursorMove);
+    }
 }
 
 // The user moves the cursor to where the text starts and fixes it with Enter.
@@ -102,10 +105,11 @@ void showPlace(pc::Machine& machine, const TextCursor& cursor) {
     std::string place = "Row:" + signedText(static_cast<Single>(cursor.row)) +
                         "  Col:" + signedText(static_cast<Single>(cursor.column));
     place.resize(std::max(place.size(), kPlaceWidth), ' ');
-    if (cursor.columns <= 40) {
+    // A 40-column prompt takes the whole first row, so the place goes below it.
+    if (cursor.columns <= kNarrowColumns) {
         machine.text.putText(2, 1, place);
     } else {
-        machine.text.putText(1, 60, place);
+        machine.text.putText(1, kPlaceColumn, place);
     }
 }
 
