@@ -190,7 +190,7 @@ void zeroMemories(GraphSession& graph, const std::string& allOrMemory) {
     else
         zeroAllMemories(s.bank);
     s.panOffset = 0;
-    graph.settings.zoomWindow = 0;
+    setZoomWidth(graph, 0);
     if (memory.value_or(0) == 0) s.pointCount = 0;
     showChangeOf(graph, yChanged || memory.value_or(0) == 0);
 }

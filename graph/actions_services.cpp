@@ -1,5 +1,5 @@
-// Help, the heading and title dialogues, placement on the graph and printing.  Not linked in
-// yet, so each leaves the graph as it is.
+// Help, the heading and title dialogues, the placement of headings and titles, and printing.  Not
+// linked in yet, so each leaves the graph as it is.
 #include "graph/graph_actions.h"
 
 namespace kv::graph_action {
@@ -13,9 +13,6 @@ void changePeriod(GraphSession&) {}
 void setYAxisTitle(GraphSession&, const std::string&) {}
 void setYLabelSide(GraphSession&, const std::string&) {}
 void seriesTitles(GraphSession&, const std::string&) {}
-void pan(GraphSession&) {}
-void zoom(GraphSession&) {}
-void placeScreenText(GraphSession&) {}
 void printDataListing(GraphSession&) {}
 void printDialogue(GraphSession&, const std::string&) {}
 

@@ -57,18 +57,19 @@ void headingInFont(GraphSession& graph) {
     switchForFontHeading(graph);
 }
 
-// Draw T: text placed with the screen font, or written in a font by the font program from
-// the keyboard or from a text file (handed over in setting text 7).
+// Draw T: text from the keyboard or from a text file, placed with the screen font or written
+// in a font by the font program (which takes the file in setting text 7).
 void textInFont(GraphSession& graph) {
-    if (askFont(graph) == kScreenFont) return graph_action::placeScreenText(graph);
-    std::string& textFile = graph.state.settingTexts[text_setting::kFontHeading];
-    if (graph.input.key(questionOf("[Text] Keyboard or File: ")) == "F") {
-        // The font program writes from the file on the data drive, a ".KVT" file unless
-        // the name says otherwise.
-        textFile = onDataDrive(graph.state, askFileName(graph, "[Text]", "KVT"), "KVT");
-    } else {
-        textFile.clear();
+    const bool screenFont = askFont(graph) == kScreenFont;
+    const bool fromFile = graph.input.key(questionOf("[Text] Keyboard or File: ")) == "F";
+    // A ".KVT" file on the data drive, unless the name says otherwise.
+    const std::string textFile =
+        fromFile ? onDataDrive(graph.state, askFileName(graph, "[Text]", "KVT"), "KVT") : "";
+    if (screenFont) {
+        if (fromFile) return graph_action::placeTextFile(graph, textFile);
+        return graph_action::placeTypedText(graph);
     }
+    graph.state.settingTexts[text_setting::kFontHeading] = textFile;
     switchForFontText(graph);
 }
 

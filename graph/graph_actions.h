@@ -84,7 +84,7 @@ void highLowGraph(GraphSession& graph, bool areaFill);               // Graph H
 void drawXLine(GraphSession& graph);                                 // Draw X, Graph L X
 void drawYLine(GraphSession& graph, const std::string& value);       // Draw Y, Graph L Y
 
-// Help, headings and titles, placement, printing (actions_services.cpp).
+// Help, headings and titles and their placement, printing (actions_services.cpp).
 void showHelp(GraphSession& graph);                                 // =H
 void editHeading(GraphSession& graph);                              // Alter H
 void placeHeading(GraphSession& graph);                             // Draw H, font 0
@@ -94,11 +94,14 @@ void changePeriod(GraphSession& graph);                             // Stats P
 void setYAxisTitle(GraphSession& graph, const std::string& title);  // Alter Y, T
 void setYLabelSide(GraphSession& graph, const std::string& side);   // Alter Y, L
 void seriesTitles(GraphSession& graph, const std::string& choice);  // Alter T
-void pan(GraphSession& graph);                                      // Alter P
-void zoom(GraphSession& graph);                                     // Alter Z
-void placeScreenText(GraphSession& graph);                          // Draw T, font 0
 void printDataListing(GraphSession& graph);                         // Print D
 void printDialogue(GraphSession& graph, const std::string& key);    // Print, other keys
+
+// Zoom, pan and text in the screen font (actions_placement.cpp).
+void pan(GraphSession& graph);                                         // Alter P
+void zoom(GraphSession& graph);                                        // Alter Z
+void placeTextFile(GraphSession& graph, const std::string& fileName);  // Draw T 0, File
+void placeTypedText(GraphSession& graph);                              // Draw T 0, Keyboard
 
 // Macros (actions_macro.cpp).
 // The start's macro, or with no name File M: the macro the user picks.

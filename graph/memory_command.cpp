@@ -47,6 +47,11 @@ void showNewYMemory(GraphSession& graph) {
     clearGraph(graph);
 }
 
+void setZoomWidth(GraphSession& graph, int width) {
+    graph.settings.zoomWindow = static_cast<Single>(width);
+    graph.state.settingNumbers[number_setting::kZoomWindow] = graph.settings.zoomWindow;
+}
+
 void followPan(GraphSession& graph) {
     SharedState& s = graph.state;
     DataMemory start = graph.yMemory();

@@ -31,6 +31,9 @@ bool keepUndoCopyFor(GraphSession& graph, int memory);
 // memory reaches the screen.
 void showNewYMemory(GraphSession& graph);
 
+// The zoom width, in the working copy and in the block the statistics read it from.
+void setZoomWidth(GraphSession& graph, int width);
+
 // The graph's first period and year: the Y memory's start moved on by the pan.
 void followPan(GraphSession& graph);
 

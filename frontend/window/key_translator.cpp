@@ -149,6 +149,17 @@ std::vector<Key> KeyTranslator::translate(const SDL_Event& event) {
     }
 }
 
+std::uint8_t shiftStateOf(SDL_Keymod mod) {
+    std::uint8_t state = 0;
+    if (mod & KMOD_RSHIFT) state |= 0x01;
+    if (mod & KMOD_LSHIFT) state |= 0x02;
+    if (mod & KMOD_CTRL) state |= 0x04;
+    if (mod & KMOD_ALT) state |= 0x08;
+    if (mod & KMOD_NUM) state |= 0x20;
+    if (mod & KMOD_CAPS) state |= 0x40;
+    return state;
+}
+
 HostCommand hostCommandOf(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_F11: return HostCommand::kToggleFullScreen;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "pc/input/key.h"
@@ -16,6 +17,9 @@ enum class HostCommand {
 };
 
 HostCommand hostCommandOf(const SDL_Keysym& key);
+
+// The PC's shift-state byte for the host's modifier keys and locks.
+std::uint8_t shiftStateOf(SDL_Keymod mod);
 
 // Turns the host's key and text events into the keys a PC keyboard gives.
 //

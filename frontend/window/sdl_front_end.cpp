@@ -163,7 +163,9 @@ void SdlFrontEnd::handle(const SDL_Event& event, pc::Machine& machine) {
         case SDL_WINDOWEVENT:
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: redrawWanted_ = true; break;
+        case SDL_KEYUP: machine.keyboard.setShiftState(shiftStateOf(SDL_GetModState())); break;
         case SDL_KEYDOWN: {
+            machine.keyboard.setShiftState(shiftStateOf(SDL_GetModState()));
             const HostCommand command = hostCommandOf(event.key.keysym);
             if (command != HostCommand::kNone) {
                 if (!event.key.repeat) carryOut(command);

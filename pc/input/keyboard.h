@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ public:
     // Discards every waiting key, including the rest of an expanding function-key string.
     void discard();
 
+    // The BIOS shift-state byte (0040:0017): Insert 0x80, Caps Lock 0x40, Num Lock 0x20,
+    // Scroll Lock 0x10, Alt 0x08, Ctrl 0x04, the shift keys 0x02 and 0x01.  The front end
+    // keeps it as the host keyboard is; without one it stays 0.
+    std::uint8_t shiftState() const { return shiftState_; }
+    void setShiftState(std::uint8_t state) { shiftState_ = state; }
+
     void setFunctionKey(int number, std::string text);  // number 1-10; error 5 otherwise
     const std::string& functionKey(int number) const;
     const std::array<std::string, 10>& functionKeys() const { return functionKeys_; }
@@ -34,6 +41,7 @@ private:
     std::deque<Key> buffer_;
     std::string expanding_;
     std::array<std::string, 10> functionKeys_{};
+    std::uint8_t shiftState_ = 0;
 };
 
 }  // namespace kv::pc

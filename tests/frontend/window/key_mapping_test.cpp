@@ -172,5 +172,13 @@ TEST_F(WindowTest, TextAfterAKeyWithoutTextIsNotDropped) {
     EXPECT_EQ(keysArrived(), (std::vector<Key>{ext(59), ch('a')}));
 }
 
+TEST(ShiftState, TheHostsModifiersAndLocksAsThePcsShiftStateByte) {
+    EXPECT_EQ(shiftStateOf(KMOD_NONE), 0);
+    EXPECT_EQ(shiftStateOf(KMOD_CAPS), 0x40);
+    EXPECT_EQ(shiftStateOf(KMOD_NUM), 0x20);
+    EXPECT_EQ(shiftStateOf(static_cast<SDL_Keymod>(KMOD_LSHIFT | KMOD_RSHIFT)), 0x03);
+    EXPECT_EQ(shiftStateOf(static_cast<SDL_Keymod>(KMOD_RCTRL | KMOD_LALT | KMOD_CAPS)), 0x4C);
+}
+
 }  // namespace
 }  // namespace kv::frontend
