@@ -5,22 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/graph/graph_rig.h"
+#include "tests/graph_labels/labels_rig.h"
 
 namespace kv {
 namespace {
 
-using test::StartedGraph;
+using test::PeriodRig;
+using test::TitleRig;
 using Sounded = test::FakeFrontEnd::Sounded;
-
-// A graph started from a returning block, on the default frame: top divisions 6, frame
-// columns 4 and 80.
-struct TitleRig : StartedGraph {
-    void start() {
-        StartedGraph::start();
-        graph.frame = newGraphFrame(*state);
-    }
-};
 
 // The column (from 1) where `text` starts on `row`, or 0.
 int columnOf(const TitleRig& g, int row, const std::string& text) {
@@ -122,23 +114,6 @@ TEST(YAxisTitleTest, AlterYTitleGivesTheYMemoryItsUnits) {
     EXPECT_TRUE(prompted(g, "New Y-axis title mem. 0 <Ent>: "));
     EXPECT_EQ(g.state->bank.memories[0].units, "Tonnes");
 }
-
-// A started graph whose Y memory is memory 0 of `dataType` holding 1, 2, ... count.
-struct PeriodRig : TitleRig {
-    PeriodRig(int dataType, Single period, int count) {
-        SharedState& s = *state;
-        s.dataType = static_cast<Single>(dataType);
-        DataMemory& y = s.bank.memories[0];
-        y.dataType = s.dataType;
-        y.monthOrLowX = period;
-        y.count = static_cast<Single>(count);
-        for (int i = 1; i <= count; ++i)
-            y.values[static_cast<std::size_t>(i)] = static_cast<Single>(i);
-        s.pointCount = y.count;
-        start();
-    }
-    const DataMemory& y() const { return state->bank.memories[0]; }
-};
 
 TEST(PeriodChangeTest, QuartersConvertedToMonthsKeepTheirUndoCopy) {
     PeriodRig g(4, 1, 30);
