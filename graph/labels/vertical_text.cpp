@@ -20,15 +20,19 @@ constexpr int kHighestColumn = 78;
 void drawVerticalText(pc::Machine& machine, std::string_view text, double x0, double y0,
                       int colour) {
     const int height = machine.text.cellHeight();
+    // The start is rounded once: rounding each pixel of a start half-way between two rows
+    // would put two of a glyph's columns on one row.
+    const int left = pc::toPixel(x0) - 9;
+    int bottom = pc::toPixel(y0);
     for (const char c : text) {
         const pc::CellRows rows = pc::glyphRows(static_cast<std::uint8_t>(c), height, std::nullopt);
         for (int r = 0; r < height; ++r) {
             for (int b = 0; b < 8; ++b) {
                 if ((rows[static_cast<std::size_t>(r)] & (0x80 >> b)) == 0) continue;
-                machine.graphics.pset(x0 + r - 9, y0 - b, colour);
+                machine.graphics.pset(left + r, bottom - b, colour);
             }
         }
-        y0 -= 8;
+        bottom -= 8;
     }
 }
 
