@@ -45,11 +45,11 @@ void drawTimeSeriesLabels(GraphSession& graph, int seriesTitleRow) {
     if (seriesTitleRow != kTitlesOnLabelRow) {
         drawXAxisTitleBelowLabels(graph.machine, s, layout, s.bank.labels[label::kXAxisTitle]);
     }
-    DataMemory first = graph.yMemory();
-    moveStart(first, s.dataType, wholePoints(s.panOffset), OtherStart::kMoves);
+    const DataMemory& y = graph.yMemory();
     drawPeriodLabels(graph.machine, s, layout,
                      {.dataType = periodsPerYear(s.dataType),
-                      .firstShown = {first.monthOrLowX, first.yearOrXStep},
+                      .start = {y.monthOrLowX, y.yearOrXStep},
+                      .pan = wholePoints(s.panOffset),
                       .spacing = graphPointSpacing(graph),
                       .points = pointsShown(graph),
                       .rowBase = s.blockMemories});

@@ -151,7 +151,7 @@ void drawPeriodLabels(pc::Machine& machine, const SharedState& state, const Grap
     }
     const LabelPainter painter{machine, state,  layout, axis, colourNumber(state.drawingColour),
                                perYear, fitting};
-    const Period first = Period::of(axis.firstShown, perYear);
+    const Period first = Period::of(axis.start, perYear).advancedBy(std::max(axis.pan, 0), perYear);
     const std::optional<std::string> strip =
         axis.spacing < 4 ? labelStrip(axis.dataType, axis.spacing) : std::nullopt;
     if (strip) {

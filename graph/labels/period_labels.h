@@ -10,11 +10,12 @@ namespace kv {
 
 // What the period labels of a time series are drawn from.
 struct PeriodAxis {
-    int dataType = 12;      // 12 monthly, 4 quarterly, 2 half-yearly, 1 yearly
-    PeriodDate firstShown;  // the period and two-digit year of the first point shown
-    int spacing = 1;        // text columns from one point to the next
-    int points = 0;         // points from the first one shown to the end of the data
-    int rowBase = 5;        // the label rows' base: blockMemories
+    int dataType = 12;  // 12 monthly, 4 quarterly, 2 half-yearly, 1 yearly
+    PeriodDate start;   // the period and two-digit year of the data's first point
+    int pan = 0;        // points before the first one shown
+    int spacing = 1;    // text columns from one point to the next
+    int points = 0;     // points from the first one shown to the end of the data
+    int rowBase = 5;    // the label rows' base: blockMemories
 };
 
 // The pixel row of label row `r`, counted from the base below the graph's bottom edge; row

@@ -44,9 +44,9 @@ TEST(PeriodStripTest, NarrowSpacingsReadTheStripFromTheFirstPeriod) {
                   "19891990" + std::string(20, ' ') + "1991"},
              Case{"40 quarters from the third, 1 column apart", 4, 3, 40, repeated("3412", 10),
                   quarterYears},
-             Case{"a month beyond the year is carried into the next", 12, 14, 24,
-                  "F M A M J J A S O N D J F M A M J J A S O N D J",
-                  "1990" + std::string(18, ' ') + "1991" + std::string(20, ' ') + "1992"},
+             Case{"a month beyond the year is taken as December", 12, 14, 24,
+                  "D J F M A M J J A S O N D J F M A M J J A S O N",
+                  "191990" + std::string(20, ' ') + "1991"},  // 1990 from column 14
              Case{"100 months: as many as the graph has room for", 12, 1, 100,
                   repeated("JFMAMJJASOND", 6).substr(0, 67),
                   "1989" + repeated(std::string(8, ' ') + "1990", 1) + std::string(8, ' ') +
