@@ -50,7 +50,6 @@ std::string askNewText(GraphSession& graph, const std::string& current, std::str
 // the last six is asked again; Enter or C centres the text.
 TextPlace askPlace(GraphSession& graph, std::string_view tag, int defaultRow) {
     const std::string tagText(tag);
-    graph.state.settingNumbers[ns::kHeadingToFontProgram] = 0;
     TextPlace place{defaultRow, std::nullopt};
     const std::string row = graph.input.askLine(tagText + " Line number [" +
                                                 signedText(static_cast<Single>(defaultRow)) + "]:");
@@ -63,8 +62,10 @@ TextPlace askPlace(GraphSession& graph, std::string_view tag, int defaultRow) {
     }
 }
 
+// The text placed: the mark of a heading waiting to be placed is cleared.
 void placeText(GraphSession& graph, std::string_view text, TextPlace place) {
     printPlacedLines(graph.machine, graph.state, graph.frame.layout, text, place);
+    graph.state.settingNumbers[ns::kHeadingToFontProgram] = 0;
 }
 
 // The period type a letter of the period change names.
