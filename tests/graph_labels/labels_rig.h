@@ -12,6 +12,8 @@ namespace kv::test {
 // A graph started from a returning block, on the default frame: top divisions 6, frame
 // columns 4 and 80.
 struct TitleRig : StartedGraph {
+    explicit TitleRig(pc::ScreenMode mode = pc::ScreenMode::kEga640) : StartedGraph(mode) {}
+
     void start() {
         StartedGraph::start();
         graph.frame = newGraphFrame(*state);
@@ -21,7 +23,8 @@ struct TitleRig : StartedGraph {
 // A started graph whose Y memory is memory 0 of `dataType` from period `period` of 89,
 // holding 1, 2, ... count.
 struct PeriodRig : TitleRig {
-    PeriodRig(int dataType, Single period, int count) {
+    PeriodRig(int dataType, Single period, int count, pc::ScreenMode mode = pc::ScreenMode::kEga640)
+        : TitleRig(mode) {
         SharedState& s = *state;
         s.dataType = static_cast<Single>(dataType);
         DataMemory& y = s.bank.memories[0];

@@ -35,6 +35,7 @@ TEST(PeriodStripTest, NarrowSpacingsReadTheStripFromTheFirstPeriod) {
         int count;
         std::string periods;  // text row 22
         std::string years;    // text row 23
+        pc::ScreenMode mode = pc::ScreenMode::kEga640;
     };
     std::string quarterYears = "8990";
     for (int year = 91; year <= 99; ++year) quarterYears += "  " + std::to_string(year);
@@ -44,6 +45,9 @@ TEST(PeriodStripTest, NarrowSpacingsReadTheStripFromTheFirstPeriod) {
                   "19891990" + std::string(20, ' ') + "1991"},
              Case{"40 quarters from the third, 1 column apart", 4, 3, 40, repeated("3412", 10),
                   quarterYears},
+             Case{"on 200 lines the rows are the same text rows", 12, 11, 24,
+                  "N D J F M A M J J A S O N D J F M A M J J A S O",
+                  "19891990" + std::string(20, ' ') + "1991", pc::ScreenMode::kCga640},
              Case{"a month beyond the year is taken as December", 12, 14, 24,
                   "D J F M A M J J A S O N D J F M A M J J A S O N",
                   "191990" + std::string(20, ' ') + "1991"},  // 1990 from column 14
@@ -53,7 +57,7 @@ TEST(PeriodStripTest, NarrowSpacingsReadTheStripFromTheFirstPeriod) {
                       "1991" + std::string(8, ' ') + "1992" + std::string(8, ' ') + "1993" +
                       std::string(8, ' ') + "1994"},
          }) {
-        PeriodRig g(c.dataType, c.period, c.count);
+        PeriodRig g(c.dataType, c.period, c.count, c.mode);
 
         drawTimeSeriesLabels(g.graph, kTitlesElsewhere);
 

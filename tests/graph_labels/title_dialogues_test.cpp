@@ -60,6 +60,21 @@ TEST(HeadingTest, AlterHReplacesTheHeadingOnlyWithAnAnswer) {
     }
 }
 
+TEST(HeadingTest, In40ColumnsNewHeadingIsAskedOnTheSecondRow) {
+    TitleRig g(pc::ScreenMode::kCga320);
+    g.start();
+    g.frontEnd.type("AH");
+    g.frontEnd.act([&](pc::Machine&) {
+        EXPECT_EQ(g.row(1), "Sales");
+        EXPECT_EQ(g.row(2), " New heading:");
+    });
+    g.frontEnd.type("Costs\r");
+
+    EXPECT_FALSE(g.runLoop());
+
+    EXPECT_EQ(g.graph.settings.heading, "Costs");
+}
+
 TEST(PlacedTextTest, TheXAxisTitleAndTheDateGoWhereTheyAreTold) {
     struct Case {
         const char* keys;
