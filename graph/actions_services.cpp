@@ -1,16 +1,9 @@
-// Help, the heading and title dialogues, the placement of headings and titles, and printing.  Not
-// linked in yet, so each leaves the graph as it is.
+// Help, the series titles and printing.  Not linked in yet, so each leaves the graph as it is.
 #include "graph/graph_actions.h"
 
 namespace kv::graph_action {
 
 void showHelp(GraphSession&) {}
-void editHeading(GraphSession&) {}
-void placeHeading(GraphSession&) {}
-void editXAxisTitle(GraphSession&) {}
-void placeDate(GraphSession&) {}
-void changePeriod(GraphSession&) {}
-void setYAxisTitle(GraphSession&, const std::string&) {}
 void setYLabelSide(GraphSession&, const std::string&) {}
 void seriesTitles(GraphSession&, const std::string&) {}
 void printDataListing(GraphSession&) {}
