@@ -94,11 +94,13 @@ void EditorSession::readInto(const std::string& file, const std::string& shownNa
     while (!input->atEnd()) {
         for (std::string& piece : piecesOf(input->readLine())) pieces.push_back(std::move(piece));
     }
-    const bool wasEmpty = !text_.changed() && text_.lastWithText() == 0;
-    const int read = text_.insertLines(window_.line(), pieces);
+    // A file read into an empty text is the text: it can be saved again as it came.
+    const bool empty = !text_.changed() && text_.lastWithText() == 0;
+    const int read = empty ? text_.assign(pieces) : text_.insertLines(window_.line(), pieces);
     if (read < static_cast<int>(pieces.size()) || text_.full()) sound(machine_, kLineEndBeep);
+    window_.reachCursorLine();
     fileName_ = shownName;
-    if (wasEmpty) text_.markSaved();
+    if (empty) text_.markSaved();
     clearPromptRow();
 }
 

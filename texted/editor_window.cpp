@@ -60,7 +60,12 @@ bool EditorWindow::down() {
         ++row_;
         return true;
     }
-    return moveDown(kRows);
+    if (moveDown(kRows)) return true;
+    // The window shows the last lines a text may have: the cursor goes on to the next row.
+    if (row_ == kRows) return false;
+    ++row_;
+    reachCursorLine();
+    return true;
 }
 
 void EditorWindow::pageDown() {
@@ -100,11 +105,6 @@ void EditorWindow::last() {
     top_ = std::max(0, text_.count() - kRows);
     row_ = text_.count() - top_;
     column_ = 1;
-}
-
-void EditorWindow::reset() {
-    first();
-    indent_ = 0;
 }
 
 bool EditorWindow::moveDown(int lines) {

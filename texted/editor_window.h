@@ -46,8 +46,6 @@ public:
 
     // The line under the cursor is in use again (after lines were removed under it).
     void reachCursorLine() { text_.reach(line()); }
-    // Back to the first line and column with no indent (a restart).
-    void reset();
 
 private:
     // The window moves down `lines` (fewer at the limit); false when it cannot move at all.

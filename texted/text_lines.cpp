@@ -85,10 +85,11 @@ int TextLines::insertLines(int number, const std::vector<std::string>& pieces) {
     return fitting;
 }
 
-void TextLines::clear() {
+int TextLines::assign(const std::vector<std::string>& pieces) {
     lines_.clear();
+    const int kept = pieces.empty() ? 0 : insertLines(1, pieces);
     reach(1);
-    changed_ = false;
+    return kept;
 }
 
 std::vector<std::string> piecesOf(std::string_view fileLine) {

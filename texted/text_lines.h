@@ -48,8 +48,8 @@ public:
     // Puts `pieces` in front of line `number`, as many as fit under the limit; returns how many.
     int insertLines(int number, const std::vector<std::string>& pieces);
 
-    // An empty text of one line.
-    void clear();
+    // The text becomes `pieces`, as many as fit under the limit; returns how many.
+    int assign(const std::vector<std::string>& pieces);
 
     // Whether the text changed since it was last marked saved (loaded, saved, started).
     bool changed() const { return changed_; }
