@@ -3,6 +3,7 @@
 
 #include "pc/input/key.h"
 #include "shared/macro/macro.h"
+#include "texted/editor_colours.h"
 #include "texted/editor_messages.h"
 #include "texted/editor_session.h"
 
@@ -11,8 +12,6 @@ namespace kv {
 namespace {
 
 namespace em = editor_message;
-
-constexpr int kHelpColour = 15;
 
 // The count typed at a "How many lines" prompt: the default for an empty answer, otherwise
 // the whole number it starts with, kept within 1 and `most`.
@@ -152,7 +151,7 @@ void EditorSession::handleCursorKey(std::uint8_t scan) {
 void EditorSession::showHelp() {
     machine_.text.hideKeyLine();
     machine_.text.clear();
-    machine_.text.setColour(kHelpColour);
+    machine_.text.setColour(shownColour(machine_.display, editor_colour::kText));
     for (int row = 1; row <= em::kHelpLines; ++row) {
         machine_.text.putText(row, 1, message(em::kFirstHelpLine + row - 1));
     }

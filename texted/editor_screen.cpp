@@ -1,3 +1,4 @@
+#include "texted/editor_colours.h"
 #include "texted/editor_messages.h"
 #include "texted/editor_session.h"
 
@@ -12,10 +13,7 @@ namespace {
 
 namespace em = editor_message;
 
-constexpr int kTextColour = 15;
-constexpr int kStatusColour = 7;
-constexpr int kNoteColour = 14;
-constexpr int kErrorColour = 12;
+namespace ec = editor_colour;
 
 // "###": a number right-aligned in three columns.
 std::string threeWide(int number) {
@@ -26,7 +24,7 @@ std::string threeWide(int number) {
 }  // namespace
 
 void EditorSession::redraw() {
-    machine_.text.setColour(kTextColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kText));
     machine_.text.clear();
     showKeyLabels();
     for (int row = 1; row <= EditorWindow::kRows; ++row) showLine(row);
@@ -37,7 +35,7 @@ void EditorSession::redraw() {
 void EditorSession::showLine(int row) {
     const int number = window_.top() + row;
     const std::string shown = number <= text_.count() ? text_.line(number) : std::string();
-    machine_.text.setColour(kTextColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kText));
     machine_.text.putText(row, 1, shown + std::string(TextLines::kWidth - shown.size(), ' '));
 }
 
@@ -47,18 +45,18 @@ void EditorSession::showStatus() {
                                " Col:" + signedText(static_cast<Single>(window_.column())) +
                                " Total lines=" + threeWide(text_.count()) + " Date: " + dateText_ +
                                " Time: " + pc::timeText(now) + " ";
-    machine_.text.setColour(kStatusColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kStatus));
     machine_.text.putText(kStatusRow, 1,
                           status + std::string(kNoteColumn - 1 - status.size(), ' '));
-    machine_.text.setColour(kTextColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kText));
 }
 
 void EditorSession::showNote(std::string_view note) {
-    machine_.text.setColour(kNoteColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kNote));
     std::string shown(note);
     shown.resize(static_cast<std::size_t>(machine_.text.columns() - kNoteColumn + 1), ' ');
     machine_.text.putText(kStatusRow, kNoteColumn, shown);
-    machine_.text.setColour(kTextColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kText));
 }
 
 // The cursor is the cell under it shown inverted; putting it a second time takes it away.
@@ -79,9 +77,9 @@ void EditorSession::showKeyLabels() {
 void EditorSession::clearPromptRow() { machine_.text.writeRow(kPromptRow, {}); }
 
 pc::Key EditorSession::askKey(std::string_view text) {
-    machine_.text.setColour(kNoteColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kNote));
     machine_.text.writeRow(kPromptRow, text);
-    machine_.text.setColour(kTextColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kText));
     machine_.text.locate(kPromptRow, static_cast<int>(text.size()) + 1);
     pc::Key key = input_.dialogueKey();
     if (key.code >= 'a' && key.code <= 'z') key.code = static_cast<std::uint8_t>(key.code - 32);
@@ -98,9 +96,9 @@ std::string EditorSession::askLine(std::string_view text) {
 void EditorSession::report(std::string_view text) {
     endMacroAtError(state_);
     sound(machine_, tones::kErrorBeep);
-    machine_.text.setColour(kErrorColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kError));
     machine_.text.writeRow(kPromptRow, text);
-    machine_.text.setColour(kTextColour);
+    machine_.text.setColour(shownColour(machine_.display, ec::kText));
     machine_.readKey();
     clearPromptRow();
 }

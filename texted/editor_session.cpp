@@ -2,6 +2,7 @@
 
 #include "pc/devices/clock.h"
 #include "shared/program/statistics_date.h"
+#include "texted/editor_colours.h"
 #include "texted/editor_messages.h"
 #include "texted/printer_setup.h"
 
@@ -34,7 +35,9 @@ void EditorSession::start() {
     if (machine_.display.mode() == pc::ScreenMode::kCga320) {
         machine_.display.setMode(pc::ScreenMode::kCga640);
     }
-    if (isEga(state_)) machine_.display.setEgaColours(15, 1);
+    if (isEga(state_)) {
+        machine_.display.setEgaColours(editor_colour::kText, editor_colour::kBackground);
+    }
     // The function keys are the editor's own commands while it runs.
     for (int key = 1; key <= 10; ++key) machine_.keyboard.setFunctionKey(key, "");
     redraw();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "texted/editor_colours.h"
+
 namespace kv {
 
 namespace {
@@ -30,9 +32,6 @@ constexpr std::array<SetupCode, 8> kCodes{{
      "0"},
 }};
 
-constexpr int kTitleColour = 14;
-constexpr int kHintColour = 13;
-
 constexpr std::array<const char*, 6> kHints{
     "",
     "Printer must be ON-LINE.",
@@ -55,11 +54,11 @@ std::optional<std::string> askPrinterSetup(pc::Machine& machine, ProgramInput& i
     pc::TextScreen& text = machine.text;
     text.hideKeyLine();
     text.clear();
-    text.setColour(kTitleColour);
+    text.setColour(shownColour(machine.display, editor_colour::kSetupTitle));
     int row = 1;
     for (const char* line : {"Printer Setup", "============="}) text.putText(row++, 1, line);
     for (const SetupCode& code : kCodes) text.putText(row++, 1, code.shown);
-    text.setColour(kHintColour);
+    text.setColour(shownColour(machine.display, editor_colour::kSetupHint));
     for (const char* line : kHints) text.putText(row++, 1, line);
     text.locate(row + 1, 1);
 
