@@ -29,15 +29,20 @@ int countOf(std::string_view typed, int fallback, int most) {
 
 }  // namespace
 
-// While the user is asked, the status line keeps showing the time.
+// While the user is asked, the status line keeps showing the time.  The Enter a macro gives
+// when it ends is no key of the text: the user's next key is read instead.
 pc::Key EditorSession::nextKey() {
-    if (!macroPlays(state_)) {
-        while (!machine_.keyboard.hasKey()) {
-            machine_.frontEnd().idle(machine_);
-            showStatus();
+    for (;;) {
+        const bool played = macroPlays(state_);
+        if (!played) {
+            while (!machine_.keyboard.hasKey()) {
+                machine_.frontEnd().idle(machine_);
+                showStatus();
+            }
         }
+        const pc::Key key = input_.dialogueKey();
+        if (!played || macroPlays(state_)) return key;
     }
-    return input_.dialogueKey();
 }
 
 void EditorSession::edit() {

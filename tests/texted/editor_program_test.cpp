@@ -196,6 +196,13 @@ TEST(EditorProgram, AMacroTypesTextSavesItAndLeaves) {
     EXPECT_EQ(editor.rig.folder.read("AUTO.KVM"), "Hi there\r\n");
     EXPECT_EQ(s.settingTexts[text_setting::kLastMacroName], "AUTO");
     EXPECT_EQ(s.dataFileName, "NOTE") << "a macro's name does not become the data file's";
+
+    EditorRun ended;
+    ended.rig.state->macroPlaying = 1;
+    ended.rig.state->macroText = ";ab;";
+    EXPECT_EQ(ended.run(""), "");
+    EXPECT_EQ(ended.status(), "Line: 1 Col: 3 Total lines=  1")
+        << "the end of the macro is no Enter";
 }
 
 }  // namespace
