@@ -65,7 +65,6 @@ void EditorSession::toggleCursor() {
     const pc::Image cell(machine_.display.mode(), 8, height, machine_.display.geometry().maxColour);
     machine_.graphics.put(8 * (window_.column() - 1), (window_.row() - 1) * height, cell,
                           pc::PutRule::kXor);
-    cursorShown_ = !cursorShown_;
 }
 
 void EditorSession::showKeyLabels() {

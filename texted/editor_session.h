@@ -29,20 +29,18 @@ public:
 
     EditorSession(pc::Machine& machine, SharedState& state, ProgramInput& input);
 
-    // The screen of the editor, with the file of the current name read in when asked.
+    // The editor's screen, colours and function keys.
     void start();
+    // Reads the file of the current name into the text (the request "E").
     void loadCurrentFile();
     // Edits until the user leaves.
     void edit();
     // After a trapped error: "E" leaves the editor (true), any other key goes back to the text.
     bool leaveAfterError();
 
-    // The name of the file edited, without drive and extension, and its extension.
+    // The name of the file edited, without drive and extension, and whether it is a macro.
     const std::string& fileName() const { return fileName_; }
     bool editsMacro() const { return extension_ == "KVM"; }
-
-    const TextLines& text() const { return text_; }
-    const EditorWindow& window() const { return window_; }
 
     std::string message(int number) const;
 
@@ -99,7 +97,6 @@ private:
     TextLines text_;
     EditorWindow window_{text_};
     bool insertMode_ = false;
-    bool cursorShown_ = false;
     std::string fileName_;
     std::string extension_;
     std::string dateText_;
