@@ -137,6 +137,19 @@ TEST(EditorProgram, LeavingOffersToSaveAChangedTextOfAnyLength) {
     EXPECT_FALSE(std::filesystem::exists(cancelled.rig.folder / "NOTE.KVT"));
 }
 
+TEST(EditorProgram, AFailedSaveIsReportedAndTheEditorKeepsTheText) {
+    EditorRun editor;
+    std::filesystem::create_directory(editor.rig.folder / "NOTE.KVT");  // no file can go there
+    editor.rig.frontEnd.typeScript("note{F5}Y{Enter}");
+    editor.rig.frontEnd.act([](pc::Machine& machine) {
+        std::string row = machine.text.rowText(24);
+        EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), "Disk error. Press <Ent>:");
+    });
+    EXPECT_EQ(editor.run("{Enter}"), "") << "the text was not saved, so the editor stays";
+    EXPECT_EQ(editor.row(1), "note");
+    EXPECT_TRUE(std::filesystem::is_directory(editor.rig.folder / "NOTE.KVT"));
+}
+
 TEST(EditorProgram, ALongLineReadInBecomesThreeLines) {
     EditorRun editor;
     std::string line;
