@@ -150,6 +150,21 @@ TEST(EditorProgram, AFailedSaveIsReportedAndTheEditorKeepsTheText) {
     EXPECT_TRUE(std::filesystem::is_directory(editor.rig.folder / "NOTE.KVT"));
 }
 
+TEST(EditorProgram, F2TakesADriveLetterOrAPathAndRefusesAnythingElse) {
+    struct Case {
+        const char* typed;
+        const char* drive;
+    };
+    for (const Case c : {Case{"b", "B:"}, Case{"C:", "C:"}, Case{"\\DATA", "\\DATA\\"},
+                         Case{"1", "A:"}, Case{"", "A:"}}) {
+        SCOPED_TRACE(c.typed);
+        EditorRun editor;
+        editor.rig.state->dataDrive = "A:";
+        editor.run(std::string("{F2}") + c.typed + "{Enter}");
+        EXPECT_EQ(editor.rig.state->dataDrive, c.drive);
+    }
+}
+
 TEST(EditorProgram, ALongLineReadInBecomesThreeLines) {
     EditorRun editor;
     std::string line;
