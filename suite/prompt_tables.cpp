@@ -1,6 +1,7 @@
 #include "suite/prompt_tables.h"
 
 #include "file/file_messages.h"
+#include "texted/editor_messages.h"
 
 namespace kv {
 
@@ -130,11 +131,54 @@ std::vector<std::string> importMessageTexts() {
     return t;
 }
 
+std::vector<std::string> editorMessageTexts() {
+    namespace em = editor_message;
+    std::vector<std::string> t(em::kCount);
+    t[em::kNotFromSuite] = "KVTEXTED is started from KVGRAPH or KVDRAW.";
+    const std::array<std::string, 10> labels{"Help", "Drive", "Insert", "Delete", "Quit",
+                                             "Top",  "End",   "Print",  "Input",  "Output"};
+    for (std::size_t i = 0; i < labels.size(); ++i) t[em::kFirstKeyLabel + i] = labels[i];
+    t[em::kSaveFirst] = "Save the changed text first? Y, N, or Esc to go back: ";
+    t[em::kTextFull] = "100 lines max.";
+    t[em::kNoRoomToRead] = "The text has more than 94 lines: no file is read into it.";
+    t[em::kInputFile] = "[Input] File (arrow keys list the files) [";
+    t[em::kOutputFile] = "[Output] File (arrow keys list the files) [";
+    t[em::kDriveQuestion] = "[Drive] A letter A - Z, or \\ and a path [";
+    t[em::kReturning] = "Returning to ";
+    const std::array<std::string, em::kHelpLines> help{
+        "KELVANTOR text and macro editor",
+        "",
+        "F1  this page                    F6  first line of the text",
+        "F2  change the drive             F7  end of the text",
+        "F3  insert blank lines           F8  print the text",
+        "F4  delete lines                 F9  read a file in at the cursor",
+        "F5  leave the editor             F10 save the text",
+        "",
+        "Arrow keys    move the cursor; Up and Down at the edge move a page",
+        "Home          first row and column of the window",
+        "End           after the last character of the line",
+        "PgUp, PgDn    half a page up or down",
+        "Ctrl+PgUp, Ctrl+PgDn   a page up or down",
+        "Ctrl+Left, Ctrl+Right  first or last column",
+        "Ctrl+Home     first line of the text",
+        "Ctrl+End      erase to the end of the line",
+        "Ins           insert or overtype mode",
+        "Del           delete the character at the cursor",
+        "Enter         next line, under the first character typed on this one",
+        "",
+        "Lines are 76 characters wide; a text holds at most 100 lines.",
+        "Press a key to go back to the text.",
+    };
+    for (std::size_t i = 0; i < help.size(); ++i) t[em::kFirstHelpLine + i] = help[i];
+    return t;
+}
+
 void fillPromptTables(SharedState& state) {
     state.promptTexts = graphPromptTexts();
     state.drawPromptTexts = drawPromptTexts();
     state.fontPromptTexts = fontPromptTexts();
     state.importMessages = importMessageTexts();
+    state.editorMessages = editorMessageTexts();
 }
 
 }  // namespace kv

@@ -21,6 +21,8 @@ std::array<std::string, 45> drawPromptTexts();
 std::array<std::string, 11> fontPromptTexts();
 // The import program's messages (file/file_messages.h names the entries).
 std::vector<std::string> importMessageTexts();
+// The text editor's messages (texted/editor_messages.h names the entries).
+std::vector<std::string> editorMessageTexts();
 
 // F1-F10 type the function commands of the graphing and drawing programs, which share their
 // letters: help, undo, load and save a picture, clear, drive, resolution, redraw, information

@@ -13,6 +13,7 @@
 #include "shared/program/settings_file.h"
 #include "shared/shared_state.h"
 #include "suite/prompt_tables.h"
+#include "texted/texted_program.h"
 
 namespace kv {
 
@@ -81,6 +82,7 @@ void makeSettingsFileValid(const pc::DosFileSystem& files, const SharedState& de
 void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kGraphProgramName), runGraphProgram);
     registry.add(std::string(kFileProgramName), runFileProgram);
+    registry.add(std::string(kTextEditorProgramName), runTextEditorProgram);
 }
 
 std::optional<std::string> missingFirstProgram(const Options& options,

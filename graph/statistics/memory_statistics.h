@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/program/statistics_date.h"
 #include "shared/shared_state.h"
 
 namespace kv {
@@ -90,10 +91,5 @@ struct StatisticsList {
 };
 
 StatisticsList statisticsList(const StatisticsListInputs& inputs);
-
-// The date text of the list, from the system's "MM-DD-YYYY" in the date style (settings
-// text 37): "A" day-month-year, "G" day.month.year, "S" year-month-day, any other style
-// the system's text as it is.
-std::string statisticsDateText(std::string_view systemDate, std::string_view style);
 
 }  // namespace kv

@@ -41,11 +41,11 @@ std::int16_t wordAt(std::span<const std::int16_t> words, std::size_t index) {
 
 }  // namespace
 
-Image::Image(ScreenMode mode, int width, int height)
+Image::Image(ScreenMode mode, int width, int height, int colour)
     : mode_(mode),
       width_(width),
       height_(height),
-      pixels_(static_cast<std::size_t>(width) * height, 0) {}
+      pixels_(static_cast<std::size_t>(width) * height, static_cast<std::uint8_t>(colour)) {}
 
 std::vector<std::int16_t> Image::toWords() const {
     const PackedRows layout(mode_, width_);

@@ -22,7 +22,8 @@ enum class PutRule { kReplace, kInvert, kAnd, kOr, kXor };
 class Image {
 public:
     Image() = default;
-    Image(ScreenMode mode, int width, int height);
+    // Every pixel in `colour` (0: a blank image).
+    Image(ScreenMode mode, int width, int height, int colour = 0);
 
     ScreenMode mode() const { return mode_; }
     int width() const { return width_; }

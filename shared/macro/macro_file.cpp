@@ -7,7 +7,6 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kExtension = ".KVM";
 constexpr char kCommentMark = '!';
 
 std::string_view trimmed(std::string_view text) {
@@ -16,21 +15,27 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool endsWithExtension(std::string_view name) {
-    if (name.size() < kExtension.size()) return false;
-    return pc::sameDosName(name.substr(name.size() - kExtension.size()), kExtension);
+bool endsWithExtension(std::string_view name, std::string_view extension) {
+    if (name.size() < extension.size()) return false;
+    return pc::sameDosName(name.substr(name.size() - extension.size()), extension);
 }
 
 }  // namespace
 
 std::optional<MacroFile> macroFileOf(std::string_view typed, std::string_view lastName,
                                      std::string_view dataDrive) {
+    return typedFileOf(typed, lastName, dataDrive, "KVM");
+}
+
+std::optional<MacroFile> typedFileOf(std::string_view typed, std::string_view lastName,
+                                     std::string_view dataDrive, std::string_view extension) {
+    const std::string dotted = "." + std::string(extension);
     std::string name(trimmed(typed));
     if (name.empty()) name = lastName;
     // The extension keeps the case it was given in, so that a name picked from a listing
     // opens that very file even beside one differing from it only by case.
-    std::string file = endsWithExtension(name) ? name : name + std::string(kExtension);
-    name.resize(file.size() - kExtension.size());
+    std::string file = endsWithExtension(name, dotted) ? name : name + dotted;
+    name.resize(file.size() - dotted.size());
     const bool withDrive = pc::hasDrive(name);
     std::string bare = withDrive ? name.substr(2) : name;
     if (bare.empty()) return std::nullopt;

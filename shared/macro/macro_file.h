@@ -20,6 +20,9 @@ struct MacroFile {
 // Nothing when there is no name at all.
 std::optional<MacroFile> macroFileOf(std::string_view typed, std::string_view lastName,
                                      std::string_view dataDrive);
+// The same for a file of any extension ("KVT"); the text editor names its files this way.
+std::optional<MacroFile> typedFileOf(std::string_view typed, std::string_view lastName,
+                                     std::string_view dataDrive, std::string_view extension);
 
 // Whether a file is loaded to be played or to be appended to.
 enum class MacroLoad { kPlay, kAppend };

@@ -27,14 +27,6 @@ bool answersAsTyped(std::uint8_t code) {
 
 MenuAnswer answerOf(std::uint8_t code) { return {std::string(1, static_cast<char>(code)), 0}; }
 
-pc::Image filledCell(pc::ScreenMode mode, int height, int colour) {
-    pc::Image image(mode, 8, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < 8; ++x) image.set(x, y, colour);
-    }
-    return image;
-}
-
 }  // namespace
 
 MenuLine::Question::Question(pc::Machine& machine, SharedState& state, const MenuHints& hints,
@@ -51,7 +43,7 @@ MenuLine::Question::Question(pc::Machine& machine, SharedState& state, const Men
     // 350-line screens highlight in the shared EGA colour, 200-line ones in the series colour.
     const int colour =
         static_cast<int>(machine.text.cellHeight() == 14 ? state.egaForeground : state.maxColour);
-    highlight_ = filledCell(machine.display.mode(), machine.text.cellHeight(), colour);
+    highlight_ = pc::Image(machine.display.mode(), 8, machine.text.cellHeight(), colour);
 }
 
 MenuAnswer MenuLine::Question::run() {
