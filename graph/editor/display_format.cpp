@@ -36,8 +36,11 @@ int automaticDecimals(const DataMemory& memory) {
 }
 
 std::string cellText(Single value, int decimals) {
+    // Halves are rounded away from zero, as the format always rounded them: 20.5 shows 21.
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(static_cast<double>(value) * scale) / scale;
     char text[64];
-    std::snprintf(text, sizeof text, "%*.*f", kCellWidth, decimals, static_cast<double>(value));
+    std::snprintf(text, sizeof text, "%*.*f", kCellWidth, decimals, rounded);
     const std::string shown(text);
     if (shown.size() <= kCellWidth) return shown;
     return ("%" + shown).substr(0, kCellWidth);
