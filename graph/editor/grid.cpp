@@ -1,6 +1,7 @@
 #include "graph/editor/grid.h"
 
 #include "shared/data/bank_access.h"
+#include "shared/macro/macro.h"
 #include "shared/program/tones.h"
 
 namespace kv::editor {
@@ -20,10 +21,25 @@ void Grid::run() {
     painter_.forget();
     show();
     while (!leaving_) {
+        waitForMouseOrKey();
         const pc::Key key = link_.input.dialogueKey();
         lines_.message.clear();
         dispatch(key);
         show();
+    }
+}
+
+// With the mouse in use, its right button leaves the grid as Esc does: the click is typed as
+// Esc, so a recording keeps it as the key it stands for.
+void Grid::waitForMouseOrKey() {
+    pc::Machine& machine = link_.machine;
+    if (link_.state.mouseInUse != 1 || macroPlays(link_.state)) return;
+    while (!machine.keyboard.hasKey()) {
+        if (machine.mouse.presses(1).count > 0) {
+            machine.keyboard.push(pc::Key::character(pc::kEsc));
+            return;
+        }
+        machine.frontEnd().idle(machine);
     }
 }
 

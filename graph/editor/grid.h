@@ -63,6 +63,7 @@ private:
     void home();
     void end();
 
+    void waitForMouseOrKey();
     void dispatch(pc::Key key);
     void typed(char key);
 

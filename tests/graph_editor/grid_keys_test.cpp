@@ -176,3 +176,22 @@ TEST(GridKeysTest, PreserveKeepsTheGraphAsItWas) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(GridKeysTest, TheRightMouseButtonLeavesTheGridWhenTheMouseIsInUse) {
+    test::EditorGraph g({1, 2});
+    g.state->mouseInUse = 1;
+    std::string prompt;
+    g.frontEnd.typeScript("MC");
+    g.frontEnd.act([&](pc::Machine&) { prompt = g.row(25); });
+    g.frontEnd.typeScript("5{Enter}{RClick}");
+    g.keys("");
+    EXPECT_EQ(prompt, "> (= for help)  Leave with Right button");
+    EXPECT_EQ(g.valuesOf(0), (std::vector<Single>{5, 2}));
+    EXPECT_TRUE(test::showsMainPrompt(g.row(1))) << g.row(1);
+}
+
+}  // namespace
+}  // namespace kv
