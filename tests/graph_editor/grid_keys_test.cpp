@@ -174,14 +174,8 @@ TEST(GridKeysTest, PreserveKeepsTheGraphAsItWas) {
     EXPECT_TRUE(after == before) << "the screen before the editor is back";
 }
 
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
-
 TEST(GridKeysTest, TheRightMouseButtonLeavesTheGridWhenTheMouseIsInUse) {
-    test::EditorGraph g({1, 2});
+    EditorGraph g({1, 2});
     g.state->mouseInUse = 1;
     std::string prompt;
     g.frontEnd.typeScript("MC");
