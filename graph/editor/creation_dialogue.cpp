@@ -80,7 +80,7 @@ void askDataType(const Dialogue& d) {
         d.show(9, "Data type (Month Quarter Half Year Series Other)[" + letter + "]:");
         const std::string answer = upperCase(d.answerAt(9, 57));
         const DataTypeChoice* choice = choiceOf(keyOf(answer.empty() ? letter : answer));
-        d.link.machine.text.putText(9, 57, std::string(23, ' '));
+        d.show(9, std::string(23, ' '), 57);
         if (choice == nullptr) continue;
         d.show(9, choice->name, 57);
         letter = std::string(1, choice->letter);

@@ -18,6 +18,7 @@ void askForParameters(EditorLink& link);
 struct Dialogue {
     EditorLink& link;
 
+    void locate(int row, int column) const;
     void show(int row, std::string_view text, int column = kPromptColumn) const;
     // The answer typed at `column` of `row`; Esc abandons the command.
     std::string answerAt(int row, int column) const;

@@ -20,6 +20,15 @@ int wholeTextLength(double whole) {
     return digits + 1;
 }
 
+// Halves are rounded away from zero, as the format always rounded them: 20.5 shows 21.
+std::string fixedText(Single value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(static_cast<double>(value) * scale) / scale;
+    char text[64];
+    std::snprintf(text, sizeof text, "%*.*f", kCellWidth, decimals, rounded);
+    return text;
+}
+
 }  // namespace
 
 int automaticDecimals(const DataMemory& memory) {
@@ -36,14 +45,12 @@ int automaticDecimals(const DataMemory& memory) {
 }
 
 std::string cellText(Single value, int decimals) {
-    // Halves are rounded away from zero, as the format always rounded them: 20.5 shows 21.
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(static_cast<double>(value) * scale) / scale;
-    char text[64];
-    std::snprintf(text, sizeof text, "%*.*f", kCellWidth, decimals, rounded);
-    const std::string shown(text);
-    if (shown.size() <= kCellWidth) return shown;
-    return ("%" + shown).substr(0, kCellWidth);
+    // A value too wide for its decimals gives them up before it gives up digits.
+    for (int shown = decimals; shown >= 0; --shown) {
+        std::string text = fixedText(value, shown);
+        if (text.size() <= kCellWidth) return text;
+    }
+    return ("%" + fixedText(value, 0)).substr(0, kCellWidth);
 }
 
 }  // namespace kv::editor

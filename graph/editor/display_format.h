@@ -16,7 +16,8 @@ inline constexpr int kMostDecimals = 3;
 int automaticDecimals(const DataMemory& memory);
 
 // The cell's text of `value` with `decimals` decimals, rounded.  A value too wide for the
-// cell is shown as "%" and as much of it as fits, so it is never taken for a smaller one.
+// cell is shown with fewer decimals, and one too wide even without them as "%" and as much
+// of it as fits, so it is never taken for a smaller one.
 std::string cellText(Single value, int decimals);
 
 }  // namespace kv::editor

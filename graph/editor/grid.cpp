@@ -67,8 +67,8 @@ std::optional<std::string> Grid::enterLine(std::string_view prompt, std::string_
     for (;;) {
         lines_.prompt = std::string(prompt) + typed;
         show();
-        link_.machine.text.locate(
-            25, static_cast<int>(std::min(lines_.prompt.size(), kLongestField)) + 1);
+        pc::TextScreen& text = link_.machine.text;
+        text.locate(25, std::min(static_cast<int>(lines_.prompt.size()) + 1, text.columns()));
         const pc::Key key = link_.input.dialogueKey();
         if (key.isExtended()) continue;
         if (key.code == pc::kEnter) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "graph/analysis/memory_operations.h"
 #include "graph/editor/dialogue.h"
 #include "shared/data/bank_access.h"
@@ -19,14 +21,20 @@ void setRoles(SharedState& s, int y, int x) {
 
 }  // namespace
 
-void Dialogue::show(int row, std::string_view text, int column) const {
+// The questions are laid out for 80 columns; on a screen of 40 they run on as far as it
+// reaches rather than stop the dialogue.
+void Dialogue::locate(int row, int column) const {
     pc::TextScreen& screen = link.machine.text;
-    screen.locate(row, column);
-    screen.print(text);
+    screen.locate(row, std::min(column, screen.columns()));
+}
+
+void Dialogue::show(int row, std::string_view text, int column) const {
+    locate(row, column);
+    link.machine.text.print(text);
 }
 
 std::string Dialogue::answerAt(int row, int column) const {
-    link.machine.text.locate(row, column);
+    locate(row, column);
     return link.input.line();
 }
 

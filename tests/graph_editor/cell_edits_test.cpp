@@ -101,6 +101,7 @@ TEST(DisplayFormatTest, CellsAreTenCharactersRightAligned) {
     EXPECT_EQ(cellText(20.5F, 0), "        21");
     EXPECT_EQ(cellText(-.25F, 3), "    -0.250");
     EXPECT_EQ(cellText(0, 1), "       0.0");
+    EXPECT_EQ(cellText(12345678, 2), "12345678.0") << "decimals give way to digits";
     EXPECT_EQ(cellText(34359738368.0F, 0), "%343597383") << "too wide: never a smaller number";
 }
 
