@@ -23,7 +23,6 @@ void Grid::run() {
     while (!leaving_) {
         waitForMouseOrKey();
         const pc::Key key = link_.input.dialogueKey();
-        lines_.message.clear();
         dispatch(key);
         show();
     }

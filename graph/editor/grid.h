@@ -8,7 +8,7 @@
 #include "graph/editor/memory_editor.h"
 #include "graph/editor/screen_painter.h"
 
-// The grid while it runs: what it shows besides the memories (the message, edit and prompt
+// The grid while it runs: what it shows besides the memories (the edit and prompt
 // lines), the keys, and the changes they make.
 namespace kv::editor {
 
@@ -23,9 +23,8 @@ inline constexpr int kLabelShown = 12;
 
 // The texts of the rows that are not the grid's own.
 struct GridLines {
-    std::string message;  // row 1
-    std::string edit;     // row 24: the field being edited
-    std::string prompt;   // row 25
+    std::string edit;    // row 24: the field being edited
+    std::string prompt;  // row 25
     bool helpBox = false;
 };
 

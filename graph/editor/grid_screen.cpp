@@ -139,7 +139,6 @@ void putHelpBox(ScreenText& screen) {
 
 ScreenText gridScreen(const EditorLink& link, const EditorState& editor, const GridLines& lines) {
     ScreenText screen;
-    screen.put(1, 1, lines.message);
     putHeaderRows(screen, link, editor);
     putDataRows(screen, link, editor);
     screen.put(24, 1, lines.edit);

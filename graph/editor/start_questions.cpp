@@ -46,8 +46,7 @@ void askDate(const Dialogue& d) {
             if (dataType == data_type::kHalfYearly && valueOfText(month) > 2) month = "1";
         }
         const std::string year = answerWithDefault(d, kYearRow, kYearPrompt, s.firstYear);
-        std::string date = month + "/" + year;
-        if (date.size() == 1) date = "01/0" + date;
+        const std::string date = month + "/" + year;
         const std::optional<PeriodDate> typed = typedDate(date);
         if (typed && typed->period >= 1 && typed->period <= periodsPerYear(dataType)) {
             s.bank.labels[label::kStartDate] = date;

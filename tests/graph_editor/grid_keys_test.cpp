@@ -187,5 +187,20 @@ TEST(GridKeysTest, TheRightMouseButtonLeavesTheGridWhenTheMouseIsInUse) {
     EXPECT_TRUE(test::showsMainPrompt(g.row(1))) << g.row(1);
 }
 
+// The grid reads every key through the program's input, so a macro recorded in it plays it
+// again.  It leaves with Esc: blanks in a macro's text are only layout.
+TEST(GridKeysTest, AMacroRecordedInTheGridPlaysItAgain) {
+    test::EditorGraph g({1, 2, 3});
+    g.keys("RCMC{Down}5{Enter}-7{Enter}{Esc}RDEMO{Enter}");
+    EXPECT_EQ(g.valuesOf(0), (std::vector<Single>{1, 5, -7}));
+    const std::string macro = g.folder.read("DEMO.KVM");
+
+    test::EditorGraph h({1, 2, 3});
+    h.folder.write("DEMO.KVM", macro);
+    h.keys("FMDEMO{Enter}");
+    EXPECT_EQ(h.valuesOf(0), (std::vector<Single>{1, 5, -7})) << macro;
+    EXPECT_TRUE(test::showsMainPrompt(h.row(1))) << h.row(1);
+}
+
 }  // namespace
 }  // namespace kv
