@@ -98,6 +98,26 @@ TEST(CreateDialogueTest, FixedXValuesFillTheXMemoryAsValuesAreTyped) {
     EXPECT_EQ(g.y().dataType, -1);
 }
 
+TEST(CreateDialogueTest, OtherDataAsksTheOrderOfXAndY) {
+    struct Case {
+        const char* order;
+        int y, x;
+    };
+    for (const Case c : {Case{"Y", 0, 1}, Case{"{Enter}", 1, 0}}) {
+        SCOPED_TRACE(c.order);
+        EditorGraph g;
+        // Random X values, a single blank for the X-axis title.
+        g.keys(std::string("FCDNEW{Enter}{Enter}{Enter}O{Enter}R{Enter}{Space}{Enter}{Enter}") +
+               c.order + "{Enter}4{Enter}{Space}");
+        EXPECT_EQ(g.state->dataType, -1);
+        EXPECT_EQ(g.state->settingNumbers[number_setting::kYMemory], c.y);
+        EXPECT_EQ(g.state->settingNumbers[number_setting::kXMemory], c.x);
+        EXPECT_EQ(g.graph.settings.zMemory, 2);
+        EXPECT_EQ(g.valuesOf(0), (std::vector<Single>{4})) << "typed in the first column";
+        EXPECT_EQ(slot(g, label::kXAxisTitle), " ");
+    }
+}
+
 TEST(CreateDialogueTest, NoAtTheLastQuestionAsksEverythingAgain) {
     EditorGraph g;
     g.keys(
@@ -124,6 +144,13 @@ TEST(CreateDialogueTest, EditParametersAsksTheStartAgainFromTheYMemorys) {
     h.keys("FEDN{Space}");
     EXPECT_EQ(h.y().monthOrLowX, 1) << "anything but Y opens the grid directly";
     EXPECT_EQ(h.y().yearOrXStep, 90);
+}
+
+TEST(CreateDialogueTest, EditParametersMayDropThePointLabels) {
+    EditorGraph g({1, 2}, 0);
+    g.state->bank.labels[7] = "Jan";
+    g.keys("FEDY{Enter}{Enter}N{Enter}{Space}");
+    EXPECT_EQ(g.state->bank.labels[7], "");
 }
 
 TEST(CreateDialogueTest, EscAtAQuestionLeavesTheCommand) {
