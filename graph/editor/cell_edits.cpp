@@ -21,8 +21,11 @@ void shiftLater(DataMemory& memory, int point, int last) {
     memory.values[at(point)] = 0;
 }
 
+// A memory that ends before `point` is left alone: a point inserted past its end would take
+// in whatever lay beyond its count.
 void insertInto(DataMemory& memory, int point) {
     const int count = pointsOf(memory);
+    if (point > count + 1) return;
     shiftLater(memory, point, count);
     memory.count = static_cast<Single>(count + 1);
 }
@@ -47,7 +50,8 @@ bool storeValue(DataMemory& memory, int point, Single value) {
 }
 
 bool insertCell(DataMemory& memory, int point) {
-    if (pointsOf(memory) >= kMaxPoints) return false;
+    const int count = pointsOf(memory);
+    if (count >= kMaxPoints || point > count + 1) return false;
     insertInto(memory, point);
     return true;
 }

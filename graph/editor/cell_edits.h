@@ -12,11 +12,12 @@ namespace kv::editor {
 bool storeValue(DataMemory& memory, int point, Single value);
 
 // Insert cell: the values from `point` on move one point later and `point` becomes 0, count
-// + 1.  A memory of 1024 points has no room: nothing changes and the result is false.
+// + 1.  A memory of 1024 points has no room, and one that ends before the point has no cell
+// there: nothing changes and the result is false.
 bool insertCell(DataMemory& memory, int point);
-// Insert row: the same in every memory 0-11 that holds points, and the point labels from
-// `point` on move one slot later.  Refused (false, nothing changed) when one of those
-// memories is full, so no memory loses its last point.
+// Insert row: the same in every memory 0-11 that holds points up to `point` (others are left
+// alone), and the point labels from `point` on move one slot later.  Refused (false, nothing
+// changed) when one of the memories is full, so no memory loses its last point.
 bool insertRow(DataMemoryBank& bank, int point);
 
 // Delete cell: the values after `point` move one point earlier, the last point becomes 0,

@@ -71,6 +71,14 @@ TEST(CellEditsTest, InsertAndDeleteCellsAndRows) {
     EXPECT_EQ(bank.labels[7], "");
     EXPECT_EQ(bank.labels[8], "b");
     EXPECT_EQ(bank.memories[1].count, 0);
+
+    // Past a memory's end there is nothing to insert into: what lies beyond its count stays
+    // out of it.
+    bank.memories[0].values[5] = 99;
+    EXPECT_TRUE(insertRow(bank, 5));
+    EXPECT_EQ(valuesOf(bank.memories[0]), (std::vector<Single>{0, 2, 3}));
+    EXPECT_EQ(valuesOf(bank.memories[4]), (std::vector<Single>{0, 20, 30, 40, 0, 50}));
+    EXPECT_FALSE(insertCell(bank.memories[0], 5));
 }
 
 TEST(CellEditsTest, InsertIntoAFullMemoryChangesNothing) {
