@@ -157,6 +157,16 @@ TEST(GridKeysTest, TheHelpBoxIsShownOverTheGridAndTakenAway) {
     EXPECT_EQ(after, "12/90") << "the grid is back";
 }
 
+TEST(GridKeysTest, MShowsTheMemoryMenuAndTheGridGoesOn) {
+    EditorGraph g({1, 2});
+    std::string menu;
+    g.frontEnd.typeScript("MCM");
+    g.frontEnd.act([&](pc::Machine&) { menu = g.row(25); });
+    g.keys("A{Down}7{Enter}{Space}");
+    EXPECT_EQ(menu, "[Memory] Arith Exch Inv Load Max Rev Transf Zero");
+    EXPECT_EQ(g.valuesOf(0), (std::vector<Single>{1, 7}));
+}
+
 TEST(GridKeysTest, PreserveKeepsTheGraphAsItWas) {
     EditorGraph g({1, 2});
     // The graph between the prompt line and the status row.
