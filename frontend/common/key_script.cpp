@@ -21,8 +21,8 @@ struct FixedName {
     ScriptEvent event;
 };
 
-const std::array<FixedName, 20>& fixedNames() {
-    static const std::array<FixedName, 20> names{{
+const std::array<FixedName, 22>& fixedNames() {
+    static const std::array<FixedName, 22> names{{
         {"Enter", Key::character(pc::kEnter)},
         {"Esc", Key::character(pc::kEsc)},
         {"Tab", Key::character(pc::kTab)},
@@ -41,6 +41,8 @@ const std::array<FixedName, 20>& fixedNames() {
         {"Del", Key::extended(pc::scan::kDel)},
         {"Ctrl+Home", Key::extended(pc::scan::kCtrlHome)},
         {"Ctrl+End", Key::extended(pc::scan::kCtrlEnd)},
+        {"Ctrl+Left", Key::extended(pc::scan::kCtrlLeft)},
+        {"Ctrl+Right", Key::extended(pc::scan::kCtrlRight)},
         {"Click", MouseClick{0}},
         {"RClick", MouseClick{1}},
     }};

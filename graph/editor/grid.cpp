@@ -18,7 +18,6 @@ Grid::Grid(EditorLink& link, EditorState& editor, GraphStart& start)
     : link_(link), editor_(editor), start_(start), painter_(link.machine) {}
 
 void Grid::run() {
-    painter_.forget();
     show();
     while (!leaving_) {
         waitForMouseOrKey();

@@ -52,6 +52,20 @@ TEST(GridKeysTest, ValuesTypedInTheGridShowInTheirCells) {
     EXPECT_EQ(edit, " 25.5") << "the edit line shows the whole value under the bar";
 }
 
+TEST(GridKeysTest, TheOtherSixMemoriesShowPastTheLastColumnOrWithCtrlRight) {
+    for (const char* keys : {"{Left}", "{Ctrl+Right}"}) {
+        SCOPED_TRACE(keys);
+        EditorGraph g({1});
+        std::string numbers;
+        g.frontEnd.typeScript(std::string("MC") + keys);
+        g.frontEnd.act([&](pc::Machine&) { numbers = g.row(7); });
+        g.keys("8{Enter}{Ctrl+Left}{Space}");
+        EXPECT_EQ(numbers, "Month  6         7         8         9         10(T)     11(E)");
+        EXPECT_EQ(g.valuesOf(keys == std::string_view("{Left}") ? 11 : 6),
+                  (std::vector<Single>{8}));
+    }
+}
+
 TEST(GridKeysTest, InsertDeleteAndRecalculateFromTheGrid) {
     EditorGraph g({10, 20, 40});
     for (int p = 1; p <= 5; ++p) g.memory(3).values[static_cast<std::size_t>(p)] = 10.0F * p;
