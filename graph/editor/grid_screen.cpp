@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "graph/analysis/memory_operations.h"
 #include "graph/editor/grid.h"
@@ -43,7 +44,8 @@ std::string periodOf(const SharedState& s, const DataMemory& y, int point) {
     if (isTimeSeries(s.dataType)) {
         const int periods = periodsPerYear(s.dataType);
         const int index = std::max(wholePoints(y.monthOrLowX), 1) - 1 + point - 1;
-        const int year = static_cast<int>(std::clamp(y.yearOrXStep, -9999.0F, 9999.0F));
+        const Single typedYear = std::isfinite(y.yearOrXStep) ? y.yearOrXStep : 0;
+        const int year = static_cast<int>(std::clamp(typedYear, -9999.0F, 9999.0F));
         return std::to_string(index % periods + 1) + "/" + twoDigits(year + index / periods);
     }
     if (s.dataType == data_type::kSeries) {
