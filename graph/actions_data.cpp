@@ -1,5 +1,4 @@
-// The data actions: data files, the memory editor and the memory commands.  The memory
-// editor is not linked in yet, so it leaves the memories as they are.
+// The data actions: data files and the memory commands.
 #include "graph/analysis/memory_operations.h"
 #include "graph/data_drive.h"
 #include "graph/data_file_reads.h"
@@ -85,11 +84,6 @@ void saveDataFile(GraphSession& graph, const std::string& name) {
     kv::saveDataFile(s, graph.machine.files, path, {y.monthOrLowX, y.yearOrXStep});
     s.dataFileName = bareName(path);
 }
-
-void createDataFile(GraphSession&) {}
-void appendToDataFile(GraphSession&) {}
-void editDataFile(GraphSession&) {}
-void editMemories(GraphSession&) {}
 
 void sortMemories(GraphSession& graph, const std::string& allOrMemory) {
     std::optional<int> memory;

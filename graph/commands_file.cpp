@@ -18,15 +18,15 @@ constexpr int kImportPrompt = 47;
 // File C: a data file made in the creation dialogue, or a macro or text file made in the text
 // editor.  The graph is kept meanwhile and shown again afterwards.
 void createFile(GraphSession& graph) {
-    saveScreen(graph);
-    const std::string kind = graph.input.key(questionOf("[Create] Data Macro Text-file: "));
-    if (kind == "M" || kind == "T") {
-        switchForCreate(graph, kind == "M" ? "KVM" : "KVT");
-    } else {
-        showOnPromptLine(graph, graph.bannerPrefix + "[File Create] ");
-        graph_action::createDataFile(graph);
-    }
-    restoreScreen(graph);
+    aroundFullScreenEdit(graph, [&] {
+        const std::string kind = graph.input.key(questionOf("[Create] Data Macro Text-file: "));
+        if (kind == "M" || kind == "T") {
+            switchForCreate(graph, kind == "M" ? "KVM" : "KVT");
+        } else {
+            showOnPromptLine(graph, graph.bannerPrefix + "[File Create] ");
+            graph_action::createDataFile(graph);
+        }
+    });
 }
 
 // File A and E: a data file, a macro or text file in the text editor, or the statistics list.
@@ -35,11 +35,13 @@ void appendOrEdit(GraphSession& graph, bool edit) {
     switch (keyOf(graph.input.key(questionOf(title + " Data Macro Statlist Text ")))) {
         case 'D':
             showOnPromptLine(graph, "[File Append/Edit] ");
-            if (edit) {
-                graph_action::editDataFile(graph);
-            } else {
-                graph_action::appendToDataFile(graph);
-            }
+            aroundFullScreenEdit(graph, [&] {
+                if (edit) {
+                    graph_action::editDataFile(graph);
+                } else {
+                    graph_action::appendToDataFile(graph);
+                }
+            });
             break;
         case 'M': switchForEdit(graph, "KVM"); break;
         case 'T': switchForEdit(graph, "KVT"); break;

@@ -53,11 +53,7 @@ void maximumMenu(GraphSession& graph) {
 // Memory C: the grid editor over the graph, which comes back unless the editor drew the
 // screen anew itself.
 void editCells(GraphSession& graph) {
-    Single& redrawn = graph.state.settingNumbers[number_setting::kEditorRedrew];
-    saveScreen(graph);
-    redrawn = 0;
-    graph_action::editMemories(graph);
-    if (redrawn != 1) restoreScreen(graph);
+    aroundFullScreenEdit(graph, [&] { graph_action::editMemories(graph); });
 }
 
 bool changesMemories(char key) {

@@ -32,13 +32,15 @@ void loadDataFile(GraphSession& graph, const std::string& name);           // Fi
 void loadYAndXMemories(GraphSession& graph, const std::string& name);      // File 0
 void joinToYMemory(GraphSession& graph, const std::string& fileOrMemory);  // File J
 void saveDataFile(GraphSession& graph, const std::string& name);           // File S
-void createDataFile(GraphSession& graph);                                  // File C, Data
-void appendToDataFile(GraphSession& graph);                                // File A, Data
-void editDataFile(GraphSession& graph);                                    // File E, Data
-void editMemories(GraphSession& graph);                                    // Memory C
-void sortMemories(GraphSession& graph, const std::string& allOrMemory);    // File O
-void memoryArithmetic(GraphSession& graph);                                // Memory A
-void transferMemory(GraphSession& graph, const std::string& target);       // Memory T
+// The memory editor (actions_editor.cpp): the screen is kept before and comes back after,
+// unless the editor drew the graph anew (setting number 31 is 1).
+void createDataFile(GraphSession& graph);                                // File C, Data
+void appendToDataFile(GraphSession& graph);                              // File A, Data
+void editDataFile(GraphSession& graph);                                  // File E, Data
+void editMemories(GraphSession& graph);                                  // Memory C
+void sortMemories(GraphSession& graph, const std::string& allOrMemory);  // File O
+void memoryArithmetic(GraphSession& graph);                              // Memory A
+void transferMemory(GraphSession& graph, const std::string& target);     // Memory T
 void exchangeMemories(GraphSession& graph, const std::string& first,
                       const std::string& second);                        // Memory E
 void reverseMemory(GraphSession& graph, const std::string& memory);      // Memory R

@@ -79,6 +79,14 @@ void restoreScreen(GraphSession& graph) {
     if (graph.keptScreen) graph.keptScreen->restore(display);
 }
 
+void aroundFullScreenEdit(GraphSession& graph, const std::function<void()>& edit) {
+    Single& redrawn = graph.state.settingNumbers[number_setting::kEditorRedrew];
+    saveScreen(graph);
+    redrawn = 0;
+    edit();
+    if (redrawn != 1) restoreScreen(graph);
+}
+
 void showKeyLine(GraphSession& graph, bool on) {
     pc::TextScreen& text = graph.machine.text;
     if (on) {

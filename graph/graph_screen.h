@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "graph/graph_session.h"
@@ -31,6 +32,10 @@ void saveScreen(GraphSession& graph);
 // on EGA display page 0 into page 1.  Restoring clears the screen and copies it back.
 void keepScreen(GraphSession& graph);
 void restoreScreen(GraphSession& graph);
+
+// Keeps the graph around a full-screen editor: it comes back afterwards unless the editor
+// drew the graph anew itself (setting number 31 is then 1).
+void aroundFullScreenEdit(GraphSession& graph, const std::function<void()>& edit);
 
 // The function-key line is on exactly when `on` says so.
 void showKeyLine(GraphSession& graph, bool on);

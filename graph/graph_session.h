@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/editor/memory_editor.h"
 #include "graph/frame/graph_area.h"
 #include "pc/machine/machine.h"
 #include "shared/data/data_file.h"
@@ -94,6 +95,8 @@ struct GraphSession {
     DataFiles dataFiles;
     GraphDrawing drawing;
     GraphTypeChoices choices;
+    // Where the memory editor's bar stood and how it shows the values, for its next call.
+    editor::EditorState editor;
     // Set to 2 by a change of resolution and counted down once a pass of the command loop, so
     // it is 1 exactly while the command after the change runs: an undo then changes back.
     int resolutionUndo = 0;
