@@ -2,11 +2,6 @@
 
 namespace kv {
 
-std::string fileMessage(const std::vector<std::string>& messages, int number) {
-    const auto index = static_cast<std::size_t>(number);
-    return index < messages.size() ? messages[index] : std::string();
-}
-
 std::string refusalMessage(const std::vector<std::string>& messages, std::string_view file,
                            import::Refusal refusal) {
     int number = file_message::kNoValues;
@@ -16,7 +11,7 @@ std::string refusalMessage(const std::vector<std::string>& messages, std::string
         case import::Refusal::kNoValues: number = file_message::kNoValues; break;
         case import::Refusal::kUnclosedQuote: number = file_message::kUnclosedQuote; break;
     }
-    return std::string(file) + fileMessage(messages, number);
+    return std::string(file) + tableEntry(messages, number);
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "file/import/import_result.h"
+#include "shared/program/message_table.h"
 
 namespace kv {
 
@@ -42,9 +43,6 @@ inline constexpr int kReturning = 29;
 inline constexpr int kUnknownRequest = 30;
 inline constexpr int kCount = 31;
 }  // namespace file_message
-
-// An entry of the table; empty when the table holds no such entry.
-std::string fileMessage(const std::vector<std::string>& messages, int number);
 
 // What a reader's refusal of `file` says, without the "Press <Ent>" a dialogue adds.
 std::string refusalMessage(const std::vector<std::string>& messages, std::string_view file,

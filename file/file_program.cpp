@@ -10,6 +10,7 @@
 #include "shared/input/program_input.h"
 #include "shared/macro/macro.h"
 #include "shared/program/error_handler.h"
+#include "shared/program/program_start.h"
 
 namespace kv {
 
@@ -50,7 +51,7 @@ void runRequest(FileSession& session, std::string_view request) {
     const bool fromGraph = state.originCode == origin_code::kFromGraph;
     state.originCode = kFromFileProgram;
     machine.text.clear();
-    machine.text.writeRow(1, fileMessage(state.importMessages, fm::kReturning));
+    machine.text.writeRow(1, tableEntry(state.importMessages, fm::kReturning));
     if (fromGraph) {
         state.subCommand.clear();
         host.chain("KVGRAPH");
@@ -62,12 +63,8 @@ void runRequest(FileSession& session, std::string_view request) {
 }  // namespace
 
 void runFileProgram(pc::Machine& machine, SharedState& state, ProgramHost& host) {
-    if (state.switchCode == switch_code::kBare) {
-        machine.text.clear();
-        machine.text.writeRow(1, fileMessage(state.importMessages, fm::kNotFromSuite));
+    if (!startedFromSuite(machine, state, tableEntry(state.importMessages, fm::kNotFromSuite)))
         return;
-    }
-    if (state.switchCode == switch_code::kFirstStart) state.switchCode = switch_code::kNormal;
 
     startDisplay(machine, state);
     ProgramInput input(machine, state);

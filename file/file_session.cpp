@@ -7,7 +7,7 @@
 namespace kv {
 
 std::string FileSession::message(int number) const {
-    return fileMessage(state.importMessages, number);
+    return tableEntry(state.importMessages, number);
 }
 
 std::string FileSession::lineAt(int row, std::string_view text) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/program/message_table.h"
+
 namespace kv {
 
 // The entries of the text editor's message table (SharedState::editorMessages).
@@ -20,8 +22,5 @@ inline constexpr int kFirstHelpLine = 19;  // 19-40: the help page, one entry a 
 inline constexpr int kHelpLines = 22;
 inline constexpr int kCount = kFirstHelpLine + kHelpLines;
 }  // namespace editor_message
-
-// An entry of the table; empty when the table holds no such entry.
-std::string editorMessage(const std::vector<std::string>& messages, int number);
 
 }  // namespace kv

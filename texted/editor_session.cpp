@@ -25,7 +25,7 @@ EditorSession::EditorSession(pc::Machine& machine, SharedState& state, ProgramIn
 }
 
 std::string EditorSession::message(int number) const {
-    return editorMessage(state_.editorMessages, number);
+    return tableEntry(state_.editorMessages, number);
 }
 
 void EditorSession::start() {

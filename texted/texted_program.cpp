@@ -8,6 +8,7 @@
 #include "shared/input/program_input.h"
 #include "shared/macro/macro.h"
 #include "shared/program/error_handler.h"
+#include "shared/program/program_start.h"
 #include "texted/editor_messages.h"
 #include "texted/editor_session.h"
 
@@ -81,7 +82,7 @@ void runEditing(EditorSession& editor, const ErrorHandler& errors, bool loadAtSt
     const std::string caller(callerOf(origin));
     machine.text.setColour(-1);
     machine.text.clear();
-    machine.text.writeRow(1, editorMessage(state.editorMessages, em::kReturning) + caller);
+    machine.text.writeRow(1, tableEntry(state.editorMessages, em::kReturning) + caller);
     try {
         host.chain(caller);
     } catch (const pc::DosError& error) {
@@ -105,12 +106,8 @@ std::string_view callerOf(int originCode) {
 }
 
 void runTextEditorProgram(pc::Machine& machine, SharedState& state, ProgramHost& host) {
-    if (state.switchCode == switch_code::kBare) {
-        machine.text.clear();
-        machine.text.writeRow(1, editorMessage(state.editorMessages, em::kNotFromSuite));
+    if (!startedFromSuite(machine, state, tableEntry(state.editorMessages, em::kNotFromSuite)))
         return;
-    }
-    if (state.switchCode == switch_code::kFirstStart) state.switchCode = switch_code::kNormal;
     const int origin = state.originCode;
     const std::array<std::string, 10> callerKeys = machine.keyboard.functionKeys();
 
