@@ -1,10 +1,9 @@
-// Help, the heading and title dialogues, placement on the graph and printing.  Not linked in
-// yet, so each leaves the graph as it is.
+// The heading and title dialogues, placement on the graph and printing.  Not linked in yet,
+// so each leaves the graph as it is.
 #include "graph/graph_actions.h"
 
 namespace kv::graph_action {
 
-void showHelp(GraphSession&) {}
 void editHeading(GraphSession&) {}
 void placeHeading(GraphSession&) {}
 void editXAxisTitle(GraphSession&) {}

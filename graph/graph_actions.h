@@ -84,8 +84,9 @@ void highLowGraph(GraphSession& graph, bool areaFill);               // Graph H
 void drawXLine(GraphSession& graph);                                 // Draw X, Graph L X
 void drawYLine(GraphSession& graph, const std::string& value);       // Draw Y, Graph L Y
 
-// Help, headings and titles, placement, printing (actions_services.cpp).
-void showHelp(GraphSession& graph);                                 // =H
+void showHelp(GraphSession& graph);  // =H (help_command.cpp)
+
+// Headings and titles, placement, printing (actions_services.cpp).
 void editHeading(GraphSession& graph);                              // Alter H
 void placeHeading(GraphSession& graph);                             // Draw H, font 0
 void editXAxisTitle(GraphSession& graph);                           // Alter X

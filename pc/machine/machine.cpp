@@ -28,7 +28,7 @@ Machine::Machine(const MachineConfig& config, FrontEnd& frontEnd)
     : display(config.mode),
       graphics(display),
       text(display),
-      files(config.directory, config.drives),
+      files(config.directory, config.drives, config.shippedFolder),
       printer(printerSinkOf(config)),
       frontEnd_(frontEnd) {}
 
