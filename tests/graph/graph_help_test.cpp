@@ -51,8 +51,9 @@ TEST(GraphHelpTest, ThePlotterNotesAreOfferedInPlaceOfPrintOnlyAfterThemselves) 
     g.graph.lastHelpStem = "GP";
     g.frontEnd.type("=H");
     g.frontEnd.act([&](pc::Machine&) {
-        EXPECT_EQ(g.row(1), "[HELP] Introduction  Alter  Draw  File  Graph  Key  Memory  Plotr  "
-                            "Statistics");
+        EXPECT_EQ(g.row(1),
+                  "[HELP] Introduction  Alter  Draw  File  Graph  Key  Memory  Plotr  "
+                  "Statistics");
     });
     g.frontEnd.type("P\x1b=HP\x1b=HP\x1b");
     EXPECT_FALSE(g.runLoop());
@@ -83,9 +84,7 @@ TEST(GraphHelpTest, AMissingTopicIsReportedAndTheGraphComesBack) {
     g.machine.graphics.filledBox(200, 100, 209, 104, 2);
     // K has no notes in this folder; "\" is no topic at all, never a file name.
     g.frontEnd.type("=HK");
-    g.frontEnd.act([&](pc::Machine&) {
-        EXPECT_EQ(g.row(25), "Help file not found. Press <Ent>");
-    });
+    g.frontEnd.act([&](pc::Machine&) { EXPECT_EQ(g.row(25), "Help file not found. Press <Ent>"); });
     g.frontEnd.type("\r=H\\\r");
     EXPECT_FALSE(g.runLoop());
     const auto tones = g.tonesSinceStart();
