@@ -1,5 +1,5 @@
-// The heading and title dialogues, placement on the graph and printing.  Not linked in yet,
-// so each leaves the graph as it is.
+// The heading and title dialogues and placement on the graph.  Not linked in yet, so each
+// leaves the graph as it is.
 #include "graph/graph_actions.h"
 
 namespace kv::graph_action {
@@ -15,7 +15,5 @@ void seriesTitles(GraphSession&, const std::string&) {}
 void pan(GraphSession&) {}
 void zoom(GraphSession&) {}
 void placeScreenText(GraphSession&) {}
-void printDataListing(GraphSession&) {}
-void printDialogue(GraphSession&, const std::string&) {}
 
 }  // namespace kv::graph_action
