@@ -93,5 +93,25 @@ TEST(GraphHelpTest, AMissingTopicIsReportedAndTheGraphComesBack) {
     EXPECT_TRUE(test::showsMainPrompt(g.row(1)));
 }
 
+TEST(GraphHelpTest, WithDataOnDriveBTheHelpDiskIsAskedForUntilItIsThere) {
+    HelpGraph g;
+    g.state->dataDrive = "B:";
+    std::filesystem::rename(g.folder.path() / "I.KVH", g.folder.path() / "I.OLD");
+    g.start();
+    g.frontEnd.type("=H");
+    g.frontEnd.act([&](pc::Machine&) {
+        EXPECT_EQ(g.row(1), "Put the help disk in drive B: and press <Ent>");
+        std::filesystem::rename(g.folder.path() / "I.OLD", g.folder.path() / "I.KVH");
+    });
+    g.frontEnd.type("\rI\x1b");
+    EXPECT_FALSE(g.runLoop());
+    EXPECT_EQ(g.notesShown(), std::vector<std::string>{"I notes"});
+    // Esc at the request leaves the command instead of asking for ever.
+    std::filesystem::remove(g.folder.path() / "I.KVH");
+    g.frontEnd.type("=H\x1b");
+    EXPECT_FALSE(g.runLoop());
+    EXPECT_TRUE(test::showsMainPrompt(g.row(1)));
+}
+
 }  // namespace
 }  // namespace kv
