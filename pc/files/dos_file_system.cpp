@@ -68,23 +68,9 @@ bool entryExists(const fs::path& path) {
 
 }  // namespace
 
-DosFileSystem::DosFileSystem(fs::path currentDirectory, std::map<char, fs::path> drives,
-                             fs::path shippedFolder)
-    : current_(std::move(currentDirectory)), shipped_(std::move(shippedFolder)) {
+DosFileSystem::DosFileSystem(fs::path currentDirectory, std::map<char, fs::path> drives)
+    : current_(std::move(currentDirectory)) {
     for (auto& [letter, folder] : drives) drives_[foldDos(letter)] = std::move(folder);
-}
-
-std::optional<fs::path> DosFileSystem::shippedCopy(std::string_view kind,
-                                                   std::string_view dosName) const {
-    if (shipped_.empty()) return std::nullopt;
-    const std::string_view name = dosName.substr(dosName.find_last_of(":\\/") + 1);
-    const DosFileSystem folder(shipped_ / kind);
-    try {
-        if (folder.exists(name)) return folder.resolve(name);
-    } catch (const DosError&) {
-        // A name that could be no file on a drive is no shipped file either.
-    }
-    return std::nullopt;
 }
 
 fs::path DosFileSystem::driveFolder(char drive) const {

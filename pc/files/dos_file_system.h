@@ -53,10 +53,8 @@ struct WideListing {
 // 58 a rename onto an existing file, 70 permission denied.
 class DosFileSystem {
 public:
-    // `shippedFolder` holds the files the suite ships, in a folder for each kind ("help").
     explicit DosFileSystem(std::filesystem::path currentDirectory,
-                           std::map<char, std::filesystem::path> drives = {},
-                           std::filesystem::path shippedFolder = {});
+                           std::map<char, std::filesystem::path> drives = {});
 
     std::filesystem::path resolve(std::string_view dosName) const;
     // The name in upper case, as DOS names are, unless it names an existing file that its
@@ -91,18 +89,11 @@ public:
     void rename(std::string_view from, std::string_view to) const;
     void remove(std::string_view dosName) const;
 
-    // The copy the suite ships of the file `dosName` names, a file of `kind`: its last
-    // component matched in that kind's folder as names on a drive are.  Nothing when the
-    // suite ships no such file.  A program looks here after the user's own copy.
-    std::optional<std::filesystem::path> shippedCopy(std::string_view kind,
-                                                     std::string_view dosName) const;
-
     const std::filesystem::path& currentDirectory() const { return current_; }
     std::filesystem::path driveFolder(char drive) const;
 
 private:
     std::filesystem::path current_;
-    std::filesystem::path shipped_;
     std::map<char, std::filesystem::path> drives_;
 };
 

@@ -28,7 +28,7 @@ Machine::Machine(const MachineConfig& config, FrontEnd& frontEnd)
     : display(config.mode),
       graphics(display),
       text(display),
-      files(config.directory, config.drives, config.shippedFolder),
+      files(config.directory, config.drives),
       printer(printerSinkOf(config)),
       frontEnd_(frontEnd) {}
 

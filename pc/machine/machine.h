@@ -22,8 +22,6 @@ struct MachineConfig {
     std::filesystem::path directory = ".";
     std::map<char, std::filesystem::path> drives;
     std::filesystem::path printerSink;  // empty: directory / "LPT1.PRN"
-    // The files the suite ships (help notes), one folder for each kind; empty: none.
-    std::filesystem::path shippedFolder;
 };
 
 // What the line editor starts from.
