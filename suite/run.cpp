@@ -6,6 +6,7 @@
 #include "frontend/common/screen_text.h"
 #include "frontend/common/tone_log.h"
 #include "pc/core/dos_error.h"
+#include "suite/shipped_folder.h"
 
 namespace kv {
 
@@ -50,6 +51,7 @@ pc::MachineConfig machineConfigOf(const Options& options) {
     config.directory = options.directory;
     config.drives = options.drives;
     config.printerSink = options.printer;
+    config.shippedFolder = shippedFolder();
     return config;
 }
 

@@ -100,6 +100,31 @@ bool DosFileSystem::exists(std::string_view dosName) const {
     return fs::is_regular_file(resolve(dosName), ignored);
 }
 
+fs::path DosFileSystem::resolveShipped(std::string_view dosName) const {
+    const fs::path named = resolve(dosName);
+    std::error_code ignored;
+    if (shipped_.empty() || fs::is_regular_file(named, ignored)) return named;
+    const DosName name = parseDosName(dosName);
+    if (name.leaf.empty()) return named;
+    // The shipped files are kept by kind in folders of their own (help/, fonts/, ...).
+    std::vector<fs::path> folders{shipped_};
+    for (fs::directory_iterator it(shipped_, ignored), end; !ignored && it != end;
+         it.increment(ignored)) {
+        if (it->is_directory(ignored)) folders.push_back(it->path());
+    }
+    std::sort(folders.begin() + 1, folders.end());
+    for (const fs::path& folder : folders) {
+        const fs::path copy = matchLeaf(folder, name.leaf);
+        if (fs::is_regular_file(copy, ignored)) return copy;
+    }
+    return named;
+}
+
+bool DosFileSystem::existsShipped(std::string_view dosName) const {
+    std::error_code ignored;
+    return fs::is_regular_file(resolveShipped(dosName), ignored);
+}
+
 std::vector<DirectoryEntry> DosFileSystem::list(std::string_view pattern) const {
     const DosName name = parseDosName(pattern);
     const fs::path folder = followFolders(driveFolder(name.drive), name.folders);

@@ -89,12 +89,23 @@ public:
     void rename(std::string_view from, std::string_view to) const;
     void remove(std::string_view dosName) const;
 
+    // The files the suite ships (help pages, fonts, fill patterns) are read from the place the
+    // program names, as they were from the startup disk, and otherwise from the suite's own
+    // read-only copies in the shipped folder or a folder inside it, matched by their last
+    // component.  So a user's
+    // own copy wins, and the suite works from any working directory.  Never for the user's
+    // data: the programs ask this only for the files they ship.
+    void setShippedFolder(std::filesystem::path folder) { shipped_ = std::move(folder); }
+    std::filesystem::path resolveShipped(std::string_view dosName) const;
+    bool existsShipped(std::string_view dosName) const;
+
     const std::filesystem::path& currentDirectory() const { return current_; }
     std::filesystem::path driveFolder(char drive) const;
 
 private:
     std::filesystem::path current_;
     std::map<char, std::filesystem::path> drives_;
+    std::filesystem::path shipped_;
 };
 
 // True when `name` (NAME.EXT) matches a DOS pattern; comparison ignores case.

@@ -30,7 +30,9 @@ Machine::Machine(const MachineConfig& config, FrontEnd& frontEnd)
       text(display),
       files(config.directory, config.drives),
       printer(printerSinkOf(config)),
-      frontEnd_(frontEnd) {}
+      frontEnd_(frontEnd) {
+    files.setShippedFolder(config.shippedFolder);
+}
 
 std::optional<Key> Machine::pollKey() {
     frontEnd_.pump(*this);

@@ -21,7 +21,8 @@ struct MachineConfig {
     ScreenMode mode = ScreenMode::kEga640;
     std::filesystem::path directory = ".";
     std::map<char, std::filesystem::path> drives;
-    std::filesystem::path printerSink;  // empty: directory / "LPT1.PRN"
+    std::filesystem::path printerSink;    // empty: directory / "LPT1.PRN"
+    std::filesystem::path shippedFolder;  // the suite's own help, font and pattern files
 };
 
 // What the line editor starts from.
