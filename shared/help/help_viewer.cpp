@@ -195,8 +195,8 @@ std::optional<std::filesystem::path> findHelpFile(const pc::Machine& machine,
                                                   std::string_view drive, std::string_view stem) {
     if (!isHelpStem(stem)) return std::nullopt;
     const std::string name = std::string(drive) + std::string(stem) + ".KVH";
-    if (machine.files.exists(name)) return machine.files.resolve(name);
-    return machine.files.shippedCopy("help", name);
+    if (!machine.files.existsShipped(name)) return std::nullopt;
+    return machine.files.resolveShipped(name);
 }
 
 bool showHelpNotes(pc::Machine& machine, std::string_view drive, std::string_view stem,
