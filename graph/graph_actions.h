@@ -84,9 +84,8 @@ void highLowGraph(GraphSession& graph, bool areaFill);               // Graph H
 void drawXLine(GraphSession& graph);                                 // Draw X, Graph L X
 void drawYLine(GraphSession& graph, const std::string& value);       // Draw Y, Graph L Y
 
-void showHelp(GraphSession& graph);  // =H (help_command.cpp)
-
-// Headings and titles, placement (actions_services.cpp).
+// Help, headings and titles, placement, printing (actions_services.cpp).
+void showHelp(GraphSession& graph);                                 // =H
 void editHeading(GraphSession& graph);                              // Alter H
 void placeHeading(GraphSession& graph);                             // Draw H, font 0
 void editXAxisTitle(GraphSession& graph);                           // Alter X
@@ -98,10 +97,8 @@ void seriesTitles(GraphSession& graph, const std::string& choice);  // Alter T
 void pan(GraphSession& graph);                                      // Alter P
 void zoom(GraphSession& graph);                                     // Alter Z
 void placeScreenText(GraphSession& graph);                          // Draw T, font 0
-
-// The listings of the Print menu (actions_listing.cpp).
-void printDataListing(GraphSession& graph);                       // Print D
-void printDialogue(GraphSession& graph, const std::string& key);  // Print C, M, T, H
+void printDataListing(GraphSession& graph);                         // Print D
+void printDialogue(GraphSession& graph, const std::string& key);    // Print, other keys
 
 // Macros (actions_macro.cpp).
 // The start's macro, or with no name File M: the macro the user picks.
