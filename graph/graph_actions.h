@@ -86,18 +86,24 @@ void highLowGraph(GraphSession& graph, bool areaFill);               // Graph H
 void drawXLine(GraphSession& graph);                                 // Draw X, Graph L X
 void drawYLine(GraphSession& graph, const std::string& value);       // Draw Y, Graph L Y
 
-// Help, headings and titles and their placement, printing (actions_services.cpp).
-void showHelp(GraphSession& graph);                                 // =H
+// Help (help_command.cpp).
+void showHelp(GraphSession& graph);  // =H
+
+// Headings, titles and their placement, the period change (actions_titles.cpp).
 void editHeading(GraphSession& graph);                              // Alter H
 void placeHeading(GraphSession& graph);                             // Draw H, font 0
 void editXAxisTitle(GraphSession& graph);                           // Alter X
 void placeDate(GraphSession& graph);                                // Memory D
 void changePeriod(GraphSession& graph);                             // Stats P
 void setYAxisTitle(GraphSession& graph, const std::string& title);  // Alter Y, T
+
+// The Y-label side and the series titles (actions_services.cpp).
 void setYLabelSide(GraphSession& graph, const std::string& side);   // Alter Y, L
 void seriesTitles(GraphSession& graph, const std::string& choice);  // Alter T
-void printDataListing(GraphSession& graph);                         // Print D
-void printDialogue(GraphSession& graph, const std::string& key);    // Print, other keys
+
+// The Print menu's listings (actions_listing.cpp).
+void printDataListing(GraphSession& graph);                       // Print D
+void printDialogue(GraphSession& graph, const std::string& key);  // Print, other keys
 
 // Zoom, pan and text in the screen font (actions_placement.cpp).
 void pan(GraphSession& graph);                                         // Alter P

@@ -103,6 +103,9 @@ struct GraphSession {
 
     // A macro the start-up asked for, to be started from its beginning by the macro player.
     std::optional<std::string> macroToStart;
+    // The stem of the help notes shown last: after the plotter notes ("GP") the help topics
+    // offer them again in place of the print notes.
+    std::string lastHelpStem;
     // Saves the memories into the data file when the user quits with changed memories; the
     // start wires in the data-file command.
     std::function<void(GraphSession&)> saveMemories;

@@ -25,6 +25,8 @@ namespace tones {
 inline constexpr Tone kRefusedKey{3000, 0.1};
 // An answer that cannot be taken: a value out of range, a help topic that is missing.
 inline constexpr Tone kRefusedAnswer{3000, 0.3};
+// The end of the help notes reached.
+inline constexpr Tone kEndOfNotes{4000, 0.5};
 // Something done or stored: a loaded picture, a typed value taken, a left click noted.
 inline constexpr Tone kAcknowledge{5000, 0.1};
 // A limit reached and corrected (the cursor kept on the screen), or macro recording stopped.
