@@ -1,0 +1,15 @@
+#include "fontpr/print/print_choices.h"
+
+namespace kv {
+
+std::string printAnswer(FontPrintSession& session, std::string_view question) {
+    if (session.state.macroPlaying != 1) session.input.showPrompt(question);
+    return session.input.key();
+}
+
+bool escWaiting(pc::Machine& machine) {
+    const std::optional<pc::Key> key = machine.pollKey();
+    return key && key->code == pc::kEsc;
+}
+
+}  // namespace kv
