@@ -11,14 +11,14 @@ std::string fontPath(const FontPrintSession& session, char font) {
 }
 
 std::string fontText(const FontPrintSession& session, char font) {
-    return pc::readFileBytes(session.machine.files.resolve(fontPath(session, font)));
+    return pc::readFileBytes(session.machine.files.resolveShipped(fontPath(session, font)));
 }
 
 }  // namespace
 
 bool startupDiskReady(FontPrintSession& session) {
     if (upperCase(session.state.dataDrive) != "B:") return true;
-    while (!session.machine.files.exists("B:" + fontFileName('1'))) {
+    while (!session.machine.files.existsShipped("B:" + fontFileName('1'))) {
         session.input.showPrompt("Please insert STARTUP disk in drive B.   Press <Ent>.");
         if (session.input.dialogueKey().code == pc::kEsc) return false;
     }

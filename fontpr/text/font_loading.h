@@ -9,7 +9,8 @@ namespace kv {
 // there.  False when the user leaves the question with Esc.
 bool startupDiskReady(FontPrintSession& session);
 
-// The font files of the font path (the data drive).  A missing file raises 53; the digits
+// The font files of the font path (the data drive), or the suite's own copies when the
+// user has none there.  A missing file raises 53; the digits
 // of a bitmap font are shown on row 1 from column 23 as its numbers are read.
 BitmapFont loadBitmapFont(FontPrintSession& session, char font);
 StrokeFont loadStrokeFont(FontPrintSession& session, char font);

@@ -168,7 +168,9 @@ private:
     }
     int colour() const { return drawingColour(s_.state); }
     bool cursorShown() const { return bitmapFont() || !proportional_ || arrowPressed_; }
-    Pen centre() const { return {screenMaxX(m_) / 2.0, screenMaxY(m_) / 2.0}; }
+    Pen centre() const {
+        return {static_cast<double>(screenMaxX(m_) / 2), static_cast<double>(screenMaxY(m_) / 2)};
+    }
 
     // The key typed, with the cursor dot blinking at the pen while the program waits.
     pc::Key keyAtPen(const Pen& at, bool showDot) {
@@ -346,6 +348,12 @@ private:
 
 }  // namespace
 
-void runTextDialogue(FontPrintSession& session) { TextDialogue(session).run(); }
+void runTextDialogue(FontPrintSession& session) {
+    try {
+        TextDialogue(session).run();
+    } catch (const CommandAbandoned&) {
+        session.input.showPrompt("");
+    }
+}
 
 }  // namespace kv

@@ -1,0 +1,177 @@
+// The text dialogue: fonts, sizes, scales and the text handed over by the caller.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <tuple>
+
+#include "fontpr/fonts/font_files.h"
+#include "fontpr/text/character_drawing.h"
+#include "pc/text/adapter_font.h"
+#include "tests/fontpr/fontpr_rig.h"
+
+namespace kv {
+namespace {
+
+// Lit pixels below the prompt rows, where the text goes.
+std::vector<std::pair<int, int>> litBelowPrompt(const pc::Display& display) {
+    std::vector<std::pair<int, int>> lit;
+    for (int y = 30; y < display.height() - 20; ++y) {
+        for (int x = 0; x < display.width(); ++x) {
+            if (display.pixel(x, y) > 0) lit.emplace_back(x, y);
+        }
+    }
+    return lit;
+}
+
+TEST(BitmapFontFile, HoldsAtMost512NumbersAsLittleEndianWords) {
+    std::string text = " 258\r\n-1\r\n";
+    for (int i = 2; i < 512; ++i) text += " 0\r\n";
+    text += " 4660\r\n";  // a 513th number is not read
+    const BitmapFontRead read = readBitmapFont(text);
+    EXPECT_EQ(read.words, 512);
+    EXPECT_EQ(read.glyphs[0], 2);
+    EXPECT_EQ(read.glyphs[1], 1);
+    EXPECT_EQ(read.glyphs[2], 0xFF);
+    EXPECT_EQ(read.glyphs[3], 0xFF);
+    EXPECT_EQ(readBitmapFont(bitmapFontText(read.glyphs)).glyphs, read.glyphs);
+    EXPECT_EQ(readBitmapFont(" 513\r\n").words, 1);
+}
+
+TEST(BitmapText, DoubleSizeDrawsEachPixelAsATwoByTwoBlockFourApart) {
+    test::FontPrintRig rig(pc::ScreenMode::kCga640);
+    drawBitmapCharacter(rig.machine.graphics, 'A', std::nullopt, 8, 100, 60, bitmapSize('D'), false,
+                        1);
+    std::set<std::pair<int, int>> wanted;
+    for (int j = 0; j < 8; ++j) {
+        for (int i = 0; i < 8; ++i) {
+            if ((pc::kAdapterFont8x8['A' * 8 + j] & (0x80 >> i)) == 0) continue;
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, -1}, {1, -1}}) {
+                wanted.emplace(100 + 4 * i + dx, 60 + 4 * j + dy);
+            }
+        }
+    }
+    const auto lit = litBelowPrompt(rig.machine.display);
+    EXPECT_EQ(std::set(lit.begin(), lit.end()), wanted);
+}
+
+TEST(TextDialogue, TheScaleAnswerSetsTheTurtleScaleInQuarterUnits) {
+    struct Case {
+        const char* answer;
+        int s;
+    };
+    for (const Case c : {Case{"9", 36}, Case{"", 4}, Case{"10{Enter}0{Enter}3", 12}}) {
+        test::FontPrintRig rig;
+        rig.run("F", "4" + std::string(c.answer) + "{Enter}F{Enter}I{Esc}X");
+        EXPECT_EQ(rig.machine.graphics.turtle().scale, c.s) << c.answer;
+        EXPECT_FALSE(litBelowPrompt(rig.machine.display).empty()) << c.answer;
+        EXPECT_EQ(rig.started, std::vector<std::string>{"KVGRAPH"});
+    }
+}
+
+TEST(TextDialogue, ACodeBelow32InAStrokeFontSoundsTheErrorToneAndDrawsNothing) {
+    test::FontPrintRig rig;
+    rig.run("F", "5{Enter}F{Enter}{Ctrl+A}{Esc}X");
+    EXPECT_TRUE(rig.sounded(3000));
+    EXPECT_TRUE(litBelowPrompt(rig.machine.display).empty());
+}
+
+TEST(TextDialogue, WritesTheHandedTextFileOrHeadingOnceAsIfTyped) {
+    struct Case {
+        const char* handed;
+        Single headingInFont;
+        Single headingToProgram;
+    };
+    for (const Case c : {Case{"NOTE.KVT", 0, 1}, Case{"AB\rC", 1, 0}}) {
+        test::FontPrintRig rig(pc::ScreenMode::kCga640);
+        rig.folder.write("NOTE.KVT", "AB\r\nC\r\n");
+        rig.state->settingTexts[text_setting::kFontHeading] = c.handed;
+        rig.state->settingNumbers[number_setting::kHeadingInFont] = c.headingInFont;
+        rig.state->settingNumbers[number_setting::kHeadingToFontProgram] = c.headingToProgram;
+        rig.run("F", "0{Enter}{Enter}{Enter}X");
+
+        test::FontPrintRig expected(pc::ScreenMode::kCga640);
+        const BitmapSize normal = bitmapSize('N');
+        for (const auto& [code, x, y] :
+             {std::tuple{'A', 319, 99}, {'B', 327, 99}, {'C', 319, 107}}) {
+            drawBitmapCharacter(expected.machine.graphics, static_cast<std::uint8_t>(code),
+                                std::nullopt, 8, x, y, normal, false, 1);
+        }
+        EXPECT_EQ(litBelowPrompt(rig.machine.display), litBelowPrompt(expected.machine.display))
+            << c.handed;
+        EXPECT_EQ(rig.state->settingTexts[text_setting::kFontHeading], "") << c.handed;
+        EXPECT_EQ(rig.state->settingNumbers[number_setting::kHeadingToFontProgram], 1) << c.handed;
+    }
+}
+
+TEST(TextDialogue, TypingInABitmapFontShowsItsGlyphOfTheCodePlus128) {
+    test::FontPrintRig rig(pc::ScreenMode::kCga640);
+    rig.run("F", "1{Enter}{Enter}{Enter}A{Esc}X");
+    std::ifstream file(std::string(KV_BINARY_DIR) + "/assets/fonts/FONT1.KVF");
+    const BitmapFontRead shipped =
+        readBitmapFont(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_EQ(shipped.words, 512);
+    test::FontPrintRig expected(pc::ScreenMode::kCga640);
+    drawBitmapCharacter(expected.machine.graphics, 'A' + 128, shipped.glyphs, 8, 319, 99,
+                        bitmapSize('N'), false, 1);
+    EXPECT_EQ(litBelowPrompt(rig.machine.display), litBelowPrompt(expected.machine.display));
+}
+
+TEST(TextDialogue, WaitsForTheStartupDiskOnDriveBUntilItIsThereOrEsc) {
+    test::FontPrintRig rig;
+    rig.machine.files.setShippedFolder({});
+    rig.state->dataDrive = "B:";
+    rig.frontEnd.typeScript("{Enter}");
+    rig.frontEnd.act([&](pc::Machine& machine) {
+        EXPECT_EQ(machine.text.rowText(1).substr(0, 38), "Please insert STARTUP disk in drive B.");
+        rig.folder.write("FONT1.KVF", " 0\r\n");
+    });
+    rig.frontEnd.typeScript("{Enter}");
+    rig.frontEnd.act([](pc::Machine& machine) {
+        EXPECT_EQ(machine.text.rowText(1).substr(0, 21), "[Text] Enter Font No.");
+    });
+    rig.run("F", "{Esc}");
+    EXPECT_EQ(rig.started, std::vector<std::string>{"KVGRAPH"});
+
+    test::FontPrintRig left;
+    left.machine.files.setShippedFolder({});
+    left.state->dataDrive = "B:";
+    left.run("F", "{Esc}");
+    EXPECT_EQ(left.started, std::vector<std::string>{"KVGRAPH"});
+}
+
+TEST(TextDialogue, AMissingFontFileIsReportedAndOffersToLoadAgain) {
+    test::FontPrintRig rig;
+    rig.machine.files.setShippedFolder({});
+    rig.frontEnd.typeScript("6");
+    rig.frontEnd.act([](pc::Machine& machine) {
+        EXPECT_EQ(machine.text.rowText(1).substr(0, 40),
+                  " Font or Text file not found. Press <Ent");
+    });
+    rig.frontEnd.typeScript("{Enter}");
+    rig.frontEnd.act([](pc::Machine& machine) {
+        EXPECT_EQ(machine.text.rowText(1).substr(0, 40),
+                  "[Text] [L]oad font  or Transfer to GRAPH");
+    });
+    rig.run("F", "X");
+    EXPECT_EQ(rig.started, std::vector<std::string>{"KVGRAPH"});
+}
+
+TEST(TextDialogue, HandsBackWithTheFunctionKeysOfThePromptTable) {
+    test::FontPrintRig rig;
+    for (int key = 1; key <= 10; ++key) {
+        rig.state->fontPromptTexts[key] = "=" + std::to_string(key);
+        rig.machine.keyboard.setFunctionKey(key, "old");
+    }
+    rig.run("F", "{Esc}");
+    for (int key = 1; key <= 10; ++key) {
+        const bool fromTable = key <= 4 || key >= 8;
+        EXPECT_EQ(rig.machine.keyboard.functionKey(key),
+                  fromTable ? "=" + std::to_string(key) : "old")
+            << key;
+    }
+}
+
+}  // namespace
+}  // namespace kv
