@@ -76,6 +76,19 @@ TEST(BatchPrint, AMissingPictureIsSignalledAndSkipped) {
     EXPECT_TRUE(rig.sounded(4000) && rig.sounded(2000));
 }
 
+TEST(BatchPrint, ADamagedPictureIsReportedAndEndsTheBatch) {
+    test::FontPrintRig rig(pc::ScreenMode::kCga640);
+    storePictures(rig, {1});
+    rig.folder.write("H0.KVP", "not a picture");
+    rig.frontEnd.typeScript(epsonBatch("", "2", "1"));
+    rig.frontEnd.act([](pc::Machine& machine) {
+        EXPECT_EQ(machine.text.rowText(25).substr(0, 10), "[Error] 5 ");
+    });
+    rig.run("P", "{Enter}");
+    EXPECT_EQ(printedPictures(rig.printed()), std::vector<int>{});
+    EXPECT_EQ(rig.started, std::vector<std::string>{"KVGRAPH"});
+}
+
 TEST(BatchPrint, ThePageLengthAddsEmptyLinesAfterEveryCopy) {
     struct Case {
         const char* key;

@@ -110,5 +110,15 @@ TEST(EpsonPrint, HalfSizeShowsEachSquareOfFourPixelsAsOneDot) {
     }
 }
 
+TEST(EpsonPrint, APrinterThatIsNotReadyIsReportedAndTheCallerStartsAgain) {
+    test::FontPrintRig rig(pc::ScreenMode::kCga640, "no such folder/LPT1.PRN");
+    rig.frontEnd.typeScript("FDSN");
+    rig.frontEnd.act([](pc::Machine& machine) {
+        EXPECT_EQ(machine.text.rowText(1).substr(0, 31), "Printer not ready. Press <Ent>:");
+    });
+    rig.run("P", "{Enter}");
+    EXPECT_EQ(rig.started, std::vector<std::string>{"KVGRAPH"});
+}
+
 }  // namespace
 }  // namespace kv

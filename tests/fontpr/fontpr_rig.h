@@ -18,8 +18,10 @@ namespace kv::test {
 // files the build made as the suite's shipped files and the printer writing to LPT1.PRN
 // there.  The programs it hands back to only note that they were started.
 struct FontPrintRig {
-    explicit FontPrintRig(pc::ScreenMode mode = pc::ScreenMode::kEga640)
-        : machine(config(mode, folder), frontEnd), state(std::make_unique<SharedState>()) {
+    // `printer` names the printer file inside the folder.
+    explicit FontPrintRig(pc::ScreenMode mode = pc::ScreenMode::kEga640,
+                          const std::string& printer = "LPT1.PRN")
+        : machine(config(mode, folder, printer), frontEnd), state(std::make_unique<SharedState>()) {
         describeDisplay(*state, mode, false);
         state->switchCode = switch_code::kNormal;
         state->originCode = origin_code::kFromGraph;
@@ -32,11 +34,12 @@ struct FontPrintRig {
         }
     }
 
-    static pc::MachineConfig config(pc::ScreenMode mode, const TempFolder& folder) {
+    static pc::MachineConfig config(pc::ScreenMode mode, const TempFolder& folder,
+                                    const std::string& printer) {
         pc::MachineConfig c;
         c.mode = mode;
         c.directory = folder.path();
-        c.printerSink = folder / "LPT1.PRN";
+        c.printerSink = folder / printer;
         c.shippedFolder = std::string(KV_BINARY_DIR) + "/assets";
         return c;
     }
