@@ -161,7 +161,7 @@ private:
 
 }  // namespace
 
-void runBatchPrint(FontPrintSession& session, const PrintChoice& choice, KeptScreen& kept) {
+void runBatchPrint(FontPrintSession& session, const PrintChoice& choice, const PictureCopy& kept) {
     pc::Machine& machine = session.machine;
     try {
         BatchPrint(session, choice).run();
@@ -173,7 +173,7 @@ void runBatchPrint(FontPrintSession& session, const PrintChoice& choice, KeptScr
                                                          " at line: " + error.place() + " <Ent>");
         machine.readKey();
     }
-    kept.restore();
+    kept.restore(machine.display);
     machine.printer.close();
     session.input.showPrompt("");
     machine.text.writeRow(pc::TextScreen::kRows, {});

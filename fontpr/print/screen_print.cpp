@@ -7,7 +7,6 @@
 #include "fontpr/print/edge_border.h"
 #include "fontpr/print/laserjet_output.h"
 #include "fontpr/print/print_choices.h"
-#include "fontpr/session/kept_screen.h"
 #include "pc/files/text_files.h"
 #include "shared/program/error_handler.h"
 #include "shared/program/tones.h"
@@ -73,7 +72,7 @@ void laserJetSingle(FontPrintSession& session) {
     stored = static_cast<Single>(number + 1);
 }
 
-void epsonPrint(FontPrintSession& session, KeptScreen& kept) {
+void epsonPrint(FontPrintSession& session, const PictureCopy& kept) {
     if (ask(session, " [F]ull or Half size print:") == "H") {
         clearPrompt(session);
         return printHalfSize(session.machine);
@@ -87,7 +86,7 @@ void epsonPrint(FontPrintSession& session, KeptScreen& kept) {
     printEpson(session.machine, choice.quality, [&] { return escWaiting(session.machine); });
 }
 
-void dialogue(FontPrintSession& session, KeptScreen& kept) {
+void dialogue(FontPrintSession& session, const PictureCopy& kept) {
     const bool laserJet = isEga(session.state) && ask(session, " [E]pson or HPLaserjet:") == "H";
     if (!laserJet) return epsonPrint(session, kept);
     if (ask(session, " Batch or [S]ingle print:") == "B") {
@@ -105,7 +104,7 @@ bool printerNotReady(const pc::DosError& error) {
 
 void runScreenPrint(FontPrintSession& session) {
     pc::Machine& machine = session.machine;
-    KeptScreen kept(machine);
+    const PictureCopy kept(machine.display);
     try {
         dialogue(session, kept);
     } catch (const CommandAbandoned&) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "fontpr/session/kept_screen.h"
+#include "shared/pictures/picture_copy.h"
 
 namespace kv {
 
@@ -32,14 +32,14 @@ constexpr std::array<std::string_view, 18> kHelpLines{
 
 void showTextHelp(FontPrintSession& session) {
     pc::Machine& machine = session.machine;
-    KeptScreen kept(machine);
+    const PictureCopy kept(machine.display);
     machine.text.clear();
     int row = 1;
     for (const std::string_view line : kHelpLines) machine.text.putText(row++, 1, line);
     machine.text.putText(row + 1, 1, "Press SPACEBAR to return to screen.");
     while (session.input.dialogueKey().code != ' ') {
     }
-    kept.restore();
+    kept.restore(machine.display);
 }
 
 }  // namespace kv
