@@ -7,9 +7,4 @@ std::string printAnswer(FontPrintSession& session, std::string_view question) {
     return session.input.key();
 }
 
-bool escWaiting(pc::Machine& machine) {
-    const std::optional<pc::Key> key = machine.pollKey();
-    return key && key->code == pc::kEsc;
-}
-
 }  // namespace kv

@@ -20,7 +20,4 @@ struct PrintChoice {
 // unless a macro plays, whose text then gives the answers.  Esc abandons the print.
 std::string printAnswer(FontPrintSession& session, std::string_view question);
 
-// True when the user has pressed Esc: a key is taken if one waits.
-bool escWaiting(pc::Machine& machine);
-
 }  // namespace kv

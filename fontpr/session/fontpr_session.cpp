@@ -20,6 +20,11 @@ std::string callerProgram(const SharedState& state) {
 int screenMaxX(const pc::Machine& machine) { return machine.display.width() - 1; }
 int screenMaxY(const pc::Machine& machine) { return machine.display.height() - 1; }
 
+bool escWaiting(pc::Machine& machine) {
+    const std::optional<pc::Key> key = machine.pollKey();
+    return key && key->code == pc::kEsc;
+}
+
 }  // namespace kv
 
 namespace kv {

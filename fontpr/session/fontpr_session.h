@@ -32,6 +32,9 @@ std::string callerProgram(const SharedState& state);
 int screenMaxX(const pc::Machine& machine);
 int screenMaxY(const pc::Machine& machine);
 
+// True when the user has pressed Esc during a long piece of work: a key is taken if one waits.
+bool escWaiting(pc::Machine& machine);
+
 }  // namespace kv
 
 namespace kv {

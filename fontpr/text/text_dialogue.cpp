@@ -262,16 +262,11 @@ private:
         m_.text.writeRow(pc::TextScreen::kRows, "  [Textfile] (Esc to exit)");
         for (const std::string& line : lines) {
             for (const char c : line) {
-                if (escWaiting()) return;
+                if (escWaiting(m_)) return;
                 put(static_cast<std::uint8_t>(c));
             }
             nextLine();
         }
-    }
-
-    bool escWaiting() {
-        const std::optional<pc::Key> key = m_.pollKey();
-        return key && key->code == pc::kEsc;
     }
 
     void special(std::uint8_t scan) {
