@@ -46,6 +46,9 @@ void handBack(FontPrintSession& session, ProgramHost& host) {
     s.originCode = font_origin::kReturned;
     s.subCommand.clear();
     s.printRequest.clear();
+    // A bitmap font stands in for the adapter's codes 128-255 only while text is written in
+    // it; the caller shows its own box and accent characters there.
+    session.machine.text.setUserGlyphs(std::nullopt);
     session.input.showPrompt("");
     try {
         host.chain(caller);

@@ -19,5 +19,7 @@ struct PrintChoice {
 // One key for a question of the screen print.  The question is shown on the prompt line
 // unless a macro plays, whose text then gives the answers.  Esc abandons the print.
 std::string printAnswer(FontPrintSession& session, std::string_view question);
+// The same for a question answered with a line.
+std::string printLineAnswer(FontPrintSession& session, std::string_view question);
 
 }  // namespace kv

@@ -48,7 +48,7 @@ void laserJetSingle(FontPrintSession& session) {
     Single& stored = s.settingNumbers[number_setting::kLaserJetScreen];
     int number = static_cast<int>(stored);
     const std::string typed =
-        session.input.askLine("Enter screen number [" + std::to_string(number) + "]:");
+        printLineAnswer(session, "Enter screen number [" + std::to_string(number) + "]:");
     if (!typed.empty()) {
         const auto value = static_cast<int>(std::lround(valueOfText(typed)));
         if (value >= 0 && value <= kLastScreenNumber) number = value;

@@ -116,6 +116,15 @@ TEST(TextDialogue, TypingInABitmapFontShowsItsGlyphOfTheCodePlus128) {
     drawBitmapCharacter(expected.machine.graphics, 'A' + 128, shipped.glyphs, 8, 319, 99,
                         bitmapSize('N'), false, 1);
     EXPECT_EQ(litBelowPrompt(rig.machine.display), litBelowPrompt(expected.machine.display));
+    // Handed back, the code shows the adapter's own glyph again.
+    rig.machine.text.putChar(10, 10, 'A' + 128, 1);
+    for (int row = 0; row < 8; ++row) {
+        std::uint8_t shown = 0;
+        for (int x = 0; x < 8; ++x) {
+            if (rig.machine.display.pixel(72 + x, 72 + row) > 0) shown |= 0x80 >> x;
+        }
+        EXPECT_EQ(shown, pc::kAdapterFont8x8[('A' + 128) * 8 + row]) << row;
+    }
 }
 
 TEST(TextDialogue, WaitsForTheStartupDiskOnDriveBUntilItIsThereOrEsc) {
