@@ -27,6 +27,15 @@ CellPoint inCell(HersheyPoint p, const CellLayout& cell) {
     return {std::clamp(x, 0, cell.width - 1), std::clamp(y, 0, cell.height - 1)};
 }
 
+// True when c carries on from b in the direction a-b went, so b is no corner.
+bool goesOn(CellPoint a, CellPoint b, CellPoint c) {
+    const int ux = b.x - a.x;
+    const int uy = b.y - a.y;
+    const int vx = c.x - b.x;
+    const int vy = c.y - b.y;
+    return ux * vy == uy * vx && ux * vx + uy * vy > 0;
+}
+
 std::string signedNumber(int n) { return (n < 0 ? "-" : "+") + std::to_string(std::abs(n)); }
 
 // One move by (dx, dy): a compass letter where the direction is one of the eight, else M.
@@ -48,7 +57,12 @@ std::string strokeString(const HersheyGlyph& glyph, const CellLayout& cell) {
         std::vector<CellPoint> points;
         for (const HersheyPoint& p : stroke) {
             const CellPoint point = inCell(p, cell);
-            if (points.empty() || points.back() != point) points.push_back(point);
+            if (!points.empty() && points.back() == point) continue;
+            if (points.size() >= 2 && goesOn(points[points.size() - 2], points.back(), point)) {
+                points.back() = point;
+            } else {
+                points.push_back(point);
+            }
         }
         if (points.front() != pen || commands.empty()) {
             commands += "B" + move(points.front().x - pen.x, points.front().y - pen.y);

@@ -46,6 +46,9 @@ TEST(StrokeStrings, UseTheCompassMovesAndMForTheRestInsideTheCell) {
     for (const pc::TurtleCommand& c : pc::parseTurtleCommands(commands)) {
         EXPECT_EQ(c.kind, pc::TurtleCommand::Kind::kMoveBy);
     }
+    fontgen::HersheyGlyph straight;
+    straight.strokes = {{{0, -12}, {0, -3}, {0, 9}, {0, -12}}};
+    EXPECT_EQ(fontgen::strokeString(straight, cell), "BM+9,+1D8U8") << "one move a straight run";
     fontgen::HersheyGlyph wide;
     wide.strokes = {{{-40, -30}, {40, 30}}};
     EXPECT_EQ(fontgen::strokeString(wide, cell), "BM+0,+0M+18,+11");
