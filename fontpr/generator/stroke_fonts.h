@@ -22,7 +22,7 @@ struct StrokeFontDesign {
 
 inline constexpr std::array<StrokeFontDesign, 4> kStrokeFontDesigns{{
     {'4', "futural.jhf", {8, 12, 0.3, 8.0 / 21.0}},
-    {'5', "rowmans.jhf", {16, 12, 0.6, 8.0 / 21.0}},
+    {'5', "timesr.jhf", {16, 12, 0.6, 8.0 / 21.0}},
     {'6', "scripts.jhf", {13, 12, 0.5, 8.0 / 21.0}},
     {'7', "futural.jhf", {24, 12, 0.95, 8.0 / 21.0}},
 }};
