@@ -23,15 +23,17 @@ std::string ask(FontPrintSession& session, std::string_view question) {
     return printAnswer(session, std::string(kTag) + std::string(question));
 }
 
-// The border question; L or S draws the border before the print.
+// The questions have written over the top of the picture; the print leaves them out.
+void clearPrompt(FontPrintSession& session) { session.input.showPrompt(""); }
+
+// The border question; L or S draws the border before the print.  The prompt line is
+// cleared first, so the border's top edge can run along it.
 void offerBorder(FontPrintSession& session) {
     const std::string answer = printAnswer(session, "[Draw Border] [N]one Line Shadow:");
+    clearPrompt(session);
     if (answer == "L") drawEdgeBorder(session, BorderKind::kLine);
     if (answer == "S") drawEdgeBorder(session, BorderKind::kShadow);
 }
-
-// The questions have written over the top of the picture; the print leaves them out.
-void clearPrompt(FontPrintSession& session) { session.input.showPrompt(""); }
 
 // Prints the file and reports it when it is missing: no form feed goes out for it.
 void printFile(FontPrintSession& session, const std::string& name) {
@@ -61,7 +63,6 @@ void laserJetSingle(FontPrintSession& session) {
     const bool now = printAnswer(session, "Print this screen now? [Y] or N:") != "N";
     const std::string digit = printAnswer(session, "Select resolution: 1=75 [2]=100 3=150 4=300 ");
     offerBorder(session);
-    clearPrompt(session);
     const std::string stream =
         laserJetStream(session.machine.display, laserJetResolution(keyOf(digit)));
     session.input.showPrompt(
@@ -82,7 +83,6 @@ void epsonPrint(FontPrintSession& session, const PictureCopy& kept) {
     if (ask(session, " Batch or [S]ingle print:") == "B")
         return runBatchPrint(session, choice, kept);
     offerBorder(session);
-    clearPrompt(session);
     printEpson(session.machine, choice.quality, [&] { return escWaiting(session.machine); });
 }
 
