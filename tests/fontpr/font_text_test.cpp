@@ -39,21 +39,35 @@ TEST(BitmapFontFile, HoldsAtMost512NumbersAsLittleEndianWords) {
     EXPECT_EQ(readBitmapFont(" 513\r\n").words, 1);
 }
 
-TEST(BitmapText, DoubleSizeDrawsEachPixelAsATwoByTwoBlockFourApart) {
-    test::FontPrintRig rig(pc::ScreenMode::kCga640);
-    drawBitmapCharacter(rig.machine.graphics, 'A', std::nullopt, 8, 100, 60, bitmapSize('D'), false,
-                        1);
-    std::set<std::pair<int, int>> wanted;
-    for (int j = 0; j < 8; ++j) {
-        for (int i = 0; i < 8; ++i) {
-            if ((pc::kAdapterFont8x8['A' * 8 + j] & (0x80 >> i)) == 0) continue;
-            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, -1}, {1, -1}}) {
-                wanted.emplace(100 + 4 * i + dx, 60 + 4 * j + dy);
+TEST(BitmapText, EachPixelOfTheGlyphGoesToItsPlaceForTheSizeAndDirection) {
+    struct Case {
+        char size;
+        bool vertical;
+        int across;  // pixels between glyph pixels
+        bool blocks;
+    };
+    // Double: each pixel a 2 x 2 block, 4 apart.  Vertical text reads upwards.
+    for (const Case c : {Case{'D', false, 4, true}, Case{'N', false, 1, false},
+                         Case{'N', true, 1, false}, Case{'B', true, 2, true}}) {
+        test::FontPrintRig rig(pc::ScreenMode::kCga640);
+        drawBitmapCharacter(rig.machine.graphics, 'A', std::nullopt, 8, 100, 100,
+                            bitmapSize(c.size), c.vertical, 1);
+        std::set<std::pair<int, int>> wanted;
+        for (int j = 0; j < 8; ++j) {
+            for (int i = 0; i < 8; ++i) {
+                if ((pc::kAdapterFont8x8['A' * 8 + j] & (0x80 >> i)) == 0) continue;
+                const int x = c.vertical ? 100 + j * c.across : 100 + i * c.across;
+                const int y = c.vertical ? 100 - i * c.across : 100 + j * c.across;
+                wanted.emplace(x, y);
+                if (!c.blocks) continue;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {0, -1}, {1, -1}}) {
+                    wanted.emplace(x + dx, y + dy);
+                }
             }
         }
+        const auto lit = litBelowPrompt(rig.machine.display);
+        EXPECT_EQ(std::set(lit.begin(), lit.end()), wanted) << c.size << c.vertical;
     }
-    const auto lit = litBelowPrompt(rig.machine.display);
-    EXPECT_EQ(std::set(lit.begin(), lit.end()), wanted);
 }
 
 TEST(TextDialogue, TheScaleAnswerSetsTheTurtleScaleInQuarterUnits) {
