@@ -2,16 +2,27 @@
 
 #include <cmath>
 
+#include "pc/core/dos_error.h"
 #include "pc/files/text_files.h"
 #include "shared/values/number_text.h"
 
 namespace kv {
 
+namespace {
+// A word is written signed and may be read unsigned; anything beyond overflows the store.
+constexpr double kLowestWord = -32768;
+constexpr double kHighestWord = 65535;
+}  // namespace
+
 BitmapFontRead readBitmapFont(std::string_view text) {
     BitmapFontRead read;
     pc::InputFile input = pc::InputFile::fromBytes(std::string(text));
     while (read.words < kBitmapFontWords && !input.atEnd()) {
-        const auto word = static_cast<std::uint16_t>(std::lround(input.readNumber()));
+        const double number = std::round(input.readNumber());
+        if (number < kLowestWord || number > kHighestWord) {
+            pc::raise(pc::err::kOverflow, "readBitmapFont");
+        }
+        const auto word = static_cast<std::uint16_t>(static_cast<std::int32_t>(number));
         const auto at = static_cast<std::size_t>(read.words) * 2;
         read.glyphs[at] = static_cast<std::uint8_t>(word & 0xFF);
         read.glyphs[at + 1] = static_cast<std::uint8_t>(word >> 8);

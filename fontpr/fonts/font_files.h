@@ -21,8 +21,9 @@ struct BitmapFontRead {
     int words = 0;
 };
 
-// Reads numbers one a line until the 512th or the end of the text.  A number outside the
-// 16-bit range keeps its low 16 bits, as the old integer store did with what fitted.
+// Reads numbers one a line until the 512th or the end of the text.  A number that no 16-bit
+// word holds (below -32768 or above 65535) raises error 6, overflow, as the old integer
+// store did.
 BitmapFontRead readBitmapFont(std::string_view text);
 // Exactly 512 lines, each word in the signed text form of a 16-bit integer, CR LF after each.
 std::string bitmapFontText(const BitmapFont& glyphs);

@@ -8,6 +8,7 @@
 
 #include "fontpr/fonts/font_files.h"
 #include "fontpr/text/character_drawing.h"
+#include "pc/core/dos_error.h"
 #include "pc/text/adapter_font.h"
 #include "tests/fontpr/fontpr_rig.h"
 
@@ -37,6 +38,15 @@ TEST(BitmapFontFile, HoldsAtMost512NumbersAsLittleEndianWords) {
     EXPECT_EQ(read.glyphs[3], 0xFF);
     EXPECT_EQ(readBitmapFont(bitmapFontText(read.glyphs)).glyphs, read.glyphs);
     EXPECT_EQ(readBitmapFont(" 513\r\n").words, 1);
+    EXPECT_EQ(readBitmapFont(" 65535\r\n").glyphs[1], 0xFF);
+    for (const char* big : {" 65536\r\n", "-32769\r\n", " 1E+30\r\n"}) {
+        try {
+            readBitmapFont(big);
+            ADD_FAILURE() << big << " overflows no word";
+        } catch (const pc::DosError& error) {
+            EXPECT_EQ(error.number(), pc::err::kOverflow) << big;
+        }
+    }
 }
 
 TEST(BitmapText, EachPixelOfTheGlyphGoesToItsPlaceForTheSizeAndDirection) {

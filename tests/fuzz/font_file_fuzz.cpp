@@ -8,15 +8,20 @@
 #include "pc/display/display.h"
 #include "pc/raster/graphics.h"
 
-// Any bytes read as a bitmap font give at most 512 words that its own text gives back, and
+// Any bytes read as a bitmap font give at most 512 words that its own text gives back (or
+// overflow), and
 // read as a stroke font give strings that the turtle draws or refuses with error 5, never
 // reaching past the screen.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const kv::BitmapFontRead bitmap = kv::readBitmapFont(text);
-    if (bitmap.words < 0 || bitmap.words > kv::kBitmapFontWords) __builtin_trap();
-    if (kv::readBitmapFont(kv::bitmapFontText(bitmap.glyphs)).glyphs != bitmap.glyphs) {
-        __builtin_trap();
+    try {
+        const kv::BitmapFontRead bitmap = kv::readBitmapFont(text);
+        if (bitmap.words < 0 || bitmap.words > kv::kBitmapFontWords) __builtin_trap();
+        if (kv::readBitmapFont(kv::bitmapFontText(bitmap.glyphs)).glyphs != bitmap.glyphs) {
+            __builtin_trap();
+        }
+    } catch (const kv::pc::DosError& error) {
+        if (error.number() != kv::pc::err::kOverflow) __builtin_trap();
     }
 
     const kv::StrokeFont strokes = kv::readStrokeFont(text);
