@@ -1,7 +1,6 @@
 #include "fontpr/text/text_dialogue.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -9,10 +8,11 @@
 
 #include "fontpr/text/character_drawing.h"
 #include "fontpr/text/font_loading.h"
+#include "fontpr/text/handed_text.h"
+#include "fontpr/text/text_function_keys.h"
 #include "fontpr/text/text_help.h"
 #include "fontpr/text/text_metrics.h"
 #include "pc/core/dos_error.h"
-#include "pc/files/text_files.h"
 #include "shared/menu/colour_keys.h"
 #include "shared/program/tones.h"
 #include "shared/values/number_text.h"
@@ -21,9 +21,6 @@ namespace kv {
 
 namespace {
 
-namespace ts = text_setting;
-namespace ns = number_setting;
-
 constexpr char kScreenFont = '0';
 constexpr char kLastBitmapFont = '3';
 constexpr char kLastFont = '7';
@@ -31,29 +28,6 @@ constexpr int kLastScale = 9;
 constexpr int kFullTurn = 360;
 constexpr std::uint8_t kFirstBitmapFontCode = 128;
 constexpr std::string_view kArrows = "\x18\x19\x1b\x1a";
-
-// F1 shows the help and F8-F10 type rows of symbols while text is entered; F5-F7 type
-// nothing then and get their strings back afterwards (1-4 and 8-10 come from the prompt
-// table when the program hands back).
-class TextFunctionKeys {
-public:
-    explicit TextFunctionKeys(pc::Keyboard& keyboard) : keyboard_(keyboard) {
-        for (int key = 5; key <= 7; ++key) kept_[key - 5] = keyboard.functionKey(key);
-        for (int key = 1; key <= 7; ++key) keyboard.setFunctionKey(key, "");
-        keyboard.setFunctionKey(8, "------");
-        keyboard.setFunctionKey(9, "++++++");
-        keyboard.setFunctionKey(10, "======");
-    }
-    ~TextFunctionKeys() {
-        for (int key = 5; key <= 7; ++key) keyboard_.setFunctionKey(key, kept_[key - 5]);
-    }
-    TextFunctionKeys(const TextFunctionKeys&) = delete;
-    TextFunctionKeys& operator=(const TextFunctionKeys&) = delete;
-
-private:
-    pc::Keyboard& keyboard_;
-    std::array<std::string, 3> kept_;
-};
 
 struct Pen {
     double x = 0;
@@ -216,35 +190,10 @@ private:
         pen_ = start_;
     }
 
-    // What the caller handed over to be written: the heading of the graph, or the lines of a
-    // text file.  Each is written once; a later pass takes the keyboard.
-    std::optional<std::vector<std::string>> handedText() {
-        SharedState& state = s_.state;
-        std::string& handed = state.settingTexts[ts::kFontHeading];
-        if (handed.empty()) return std::nullopt;
-        std::vector<std::string> lines;
-        const bool heading = state.settingNumbers[ns::kHeadingInFont] == 1 &&
-                             state.settingNumbers[ns::kHeadingToFontProgram] == 0;
-        if (heading) {
-            for (std::size_t from = 0;;) {
-                const std::size_t end = handed.find('\r', from);
-                lines.push_back(handed.substr(from, end - from));
-                if (end == std::string::npos) break;
-                from = end + 1;
-            }
-            state.settingNumbers[ns::kHeadingToFontProgram] = 1;
-        } else {
-            pc::InputFile file = pc::InputFile::open(m_.files.resolve(handed));
-            while (!file.atEnd()) lines.push_back(file.readLine());
-        }
-        handed.clear();
-        return lines;
-    }
-
     void enterText() {
         const TextFunctionKeys keys(m_.keyboard);
         s_.input.showPrompt("  [Text] Font " + std::string(1, font_) + " Now enter. End with Esc.");
-        if (auto lines = handedText()) return writeLines(*lines);
+        if (auto lines = takeHandedText(m_.files, s_.state)) return writeLines(*lines);
         for (;;) {
             const pc::Key key = keyAtPen(pen_, cursorShown());
             if (key.code == pc::kEsc) return;
