@@ -99,5 +99,18 @@ TEST(LaserJetPrint, AMissingPreviousPrintFileIsReportedAndNoFormFeedIsSent) {
               "Eold\f");
 }
 
+TEST(LaserJetPrint, APrintFileThatCannotBeWrittenIsReportedOnRow25) {
+    test::FontPrintRig rig;
+    rig.state->dataDrive = "NOFOLDER\\";
+    rig.frontEnd.typeScript(singlePrint("N"));
+    rig.frontEnd.act([](pc::Machine& machine) {
+        EXPECT_EQ(machine.text.rowText(25).substr(0, 18), "KVFONTPR Error 76 ");
+    });
+    rig.run("P", "{Enter}");
+    EXPECT_EQ(rig.state->settingNumbers[number_setting::kLaserJetScreen], 0)
+        << "no file, no number";
+    EXPECT_EQ(rig.started, std::vector<std::string>{"KVGRAPH"});
+}
+
 }  // namespace
 }  // namespace kv
