@@ -8,6 +8,7 @@
 #include "fontpr/print/laserjet_output.h"
 #include "fontpr/print/print_choices.h"
 #include "pc/files/text_files.h"
+#include "shared/macro/macro.h"
 #include "shared/program/error_handler.h"
 #include "shared/program/tones.h"
 #include "shared/values/number_text.h"
@@ -23,8 +24,11 @@ std::string ask(FontPrintSession& session, std::string_view question) {
     return printAnswer(session, std::string(kTag) + std::string(question));
 }
 
-// The questions have written over the top of the picture; the print leaves them out.
-void clearPrompt(FontPrintSession& session) { session.input.showPrompt(""); }
+// The questions have written over the top of the picture; the print leaves them out.  While
+// a macro plays they were never shown, and the picture's top row is printed as it is.
+void clearPrompt(FontPrintSession& session) {
+    if (!macroPlays(session.state)) session.input.showPrompt("");
+}
 
 // The border question; L or S draws the border before the print.  The prompt line is
 // cleared first, so the border's top edge can run along it.

@@ -120,5 +120,21 @@ TEST(EpsonPrint, APrinterThatIsNotReadyIsReportedAndTheCallerStartsAgain) {
     EXPECT_EQ(rig.started, std::vector<std::string>{"KVGRAPH"});
 }
 
+TEST(EpsonPrint, APlayingMacroAnswersTheQuestionsAndThePictureIsPrintedUntouched) {
+    for (const bool macro : {true, false}) {
+        test::FontPrintRig rig;
+        rig.machine.graphics.line(0, 3, 639, 3, 15);  // in the prompt row
+        if (macro) {
+            rig.state->macroPlaying = 1;
+            rig.state->macroText = "EFDSN";
+        }
+        rig.run("P", macro ? "" : "EFDSN");
+        const pd::EpsonPage page = pd::decodeEpson(rig.printed());
+        ASSERT_EQ(page.lines.size(), 80u);
+        const std::vector<bool> printed = pd::epsonPixels(page, 640, 350, 1);
+        EXPECT_EQ(printed[3 * 640 + 320], macro) << "shown prompts are cleared before the print";
+    }
+}
+
 }  // namespace
 }  // namespace kv
