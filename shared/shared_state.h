@@ -123,6 +123,7 @@ inline constexpr int kLeftFrameColumn = 44;
 inline constexpr int kSavedInfoLevel = 45;
 inline constexpr int kGridType = 46;  // 0 none, 1 dots, 2 lines
 inline constexpr int kYLabelsRight = 47;
+inline constexpr int kLaserJetScreen = 48;  // number of the next LaserJet print file
 inline constexpr int kFrameEdit = 56;
 inline constexpr int kFillColour = 57;
 inline constexpr int kFunctionKeyCommand = 58;  // 1 while a function-key command runs

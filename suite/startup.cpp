@@ -6,6 +6,7 @@
 #include "file/file_messages.h"
 #include "file/file_program.h"
 #include "file/import_source.h"
+#include "fontpr/fontpr_program.h"
 #include "graph/graph_program.h"
 #include "pc/core/dos_error.h"
 #include "pc/files/text_files.h"
@@ -83,6 +84,7 @@ void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kGraphProgramName), runGraphProgram);
     registry.add(std::string(kFileProgramName), runFileProgram);
     registry.add(std::string(kTextEditorProgramName), runTextEditorProgram);
+    registry.add(std::string(kFontPrintProgramName), runFontPrintProgram);
 }
 
 std::optional<std::string> missingFirstProgram(const Options& options,
