@@ -1,0 +1,40 @@
+#include "draw/draw_help.h"
+
+#include "draw/draw_errors.h"
+#include "draw/draw_screen.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMenuFirst = 8;
+constexpr int kMenuLast = 77;
+constexpr std::string_view kTopics = "IBCDEFGKLPQRSTU";
+
+}  // namespace
+
+std::string helpFileOf(char topic) {
+    if (topic == 'S') return "P.KVH";
+    if (topic == 'K') return "K.KVH";
+    if (topic == 'Q') return "DRG.KVH";
+    return std::string("DR") + topic + ".KVH";
+}
+
+void runDrawHelp(DrawSession& draw, bool atIntro) {
+    char topic = 'I';
+    while (!atIntro) {
+        const std::string answer =
+            draw.input.key({"[HELP] Intro Block Circle Dot Edge Frame",
+                            " Graph Key Line Paint Rubout Sprint Text", kMenuFirst, kMenuLast, 0});
+        topic = answer == kEnterAnswer ? 'I' : keyOf(answer);
+        if (answer.size() == 1 && kTopics.find(topic) != std::string_view::npos) break;
+        errorTone(draw);
+    }
+    // Until the suite's help viewer is built in, no topic's file can be shown.
+    (void)helpFileOf(topic);
+    draw.undo.take(draw.machine.display);
+    showDrawReport(draw, drawText(draw, draw_entry::kHelpMissing));
+    draw.undo.restore(draw.machine.display);
+}
+
+}  // namespace kv
