@@ -31,6 +31,7 @@ void prepareForGraphOrFonts(DrawSession& draw) {
 
 void startGraph(DrawSession& draw) {
     prepareForGraphOrFonts(draw);
+    draw.cursor.hide(draw.machine.graphics);
     if (draw.cursor.x > 316) draw.cursor.x = 160;
     startProgram(draw, "KVGRAPH", " [Loading GRAPH]");
 }
