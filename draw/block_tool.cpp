@@ -124,10 +124,6 @@ public:
         if (action != 'C' && action != 'M' && action != '\r') return finish();
         pc::Image image = capture(x1, y1, x2, y2);
         if (action != 'C') m.graphics.filledBox(x1, y1, x2, y2, 0);
-        const double left = std::min(x1, x2);
-        const double top = std::min(y1, y2);
-        draw_.cursor.x = left;
-        draw_.cursor.y = top;
         draw_.nextTool =
             std::make_unique<CarriedBlock>(draw_, std::move(image), ruleOf(rule), action != 'C');
     }

@@ -1,0 +1,183 @@
+// The drawing program run with scripted keys: its start, cursor, commands, blocks and paint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "draw/draw_help.h"
+#include "shared/patterns/fill_patterns.h"
+#include "tests/draw/draw_rig.h"
+
+namespace kv {
+namespace {
+
+using pc::ScreenMode;
+using test::DrawRig;
+
+// A filled square of `colour` from (x, y), `size` pixels a side.
+void square(pc::Display& display, int x, int y, int size, int colour) {
+    for (int dy = 0; dy < size; ++dy)
+        for (int dx = 0; dx < size; ++dx) display.setPixel(x + dx, y + dy, colour);
+}
+
+int litIn(const pc::Display& display, int x, int y, int width, int height) {
+    int lit = 0;
+    for (int dy = 0; dy < height; ++dy)
+        for (int dx = 0; dx < width; ++dx) lit += display.pixel(x + dx, y + dy) != 0;
+    return lit;
+}
+
+TEST(DrawProgramTest, NotStartedByTheSuiteItClearsTheScreenAndEnds) {
+    DrawRig draw;
+    draw.state().switchCode = switch_code::kBare;
+    square(draw.display(), 100, 100, 5, 15);
+    EXPECT_TRUE(draw.run());
+    EXPECT_EQ(litIn(draw.display(), 0, 0, 640, 350), 0);
+    EXPECT_TRUE(draw.keys().tones.empty());
+}
+
+TEST(DrawProgramTest, IncrementZeroRunsTheCursorToTheEdgeWithATone) {
+    DrawRig draw;
+    draw.keys().typeScript("0{Right}");
+    EXPECT_FALSE(draw.run());
+    EXPECT_NE(draw.row(25).find("INCR: 640XPOS: 636YPOS: 100"), std::string::npos) << draw.row(25);
+    EXPECT_EQ(draw.keys().tones.back(), (test::FakeFrontEnd::Sounded{4000, 0.1}));
+}
+
+TEST(DrawProgramTest, UndoRightAfterTheResolutionChangeBringsBackResolutionAndPicture) {
+    DrawRig draw(ScreenMode::kCga640);
+    // A solid line of size 0 from the middle, 20 pixels to the right.
+    draw.keys().typeScript("LS0{Right}{Right}{Right}{Right}{Space}{Esc}=M");
+    draw.keys().act([](pc::Machine& m) { EXPECT_EQ(m.display.mode(), ScreenMode::kCga320); });
+    draw.keys().typeScript("=U");
+    EXPECT_FALSE(draw.run());
+    EXPECT_EQ(draw.display().mode(), ScreenMode::kCga640);
+    EXPECT_EQ(draw.state().screenMaxX, 639);
+    for (int x = 321; x <= 340; ++x) EXPECT_EQ(draw.display().pixel(x, 100), 1) << x;
+}
+
+TEST(DrawProgramTest, HelpTopicsOpenTheirFiles) {
+    EXPECT_EQ(helpFileOf('S'), "P.KVH");
+    EXPECT_EQ(helpFileOf('Q'), "DRG.KVH");
+    EXPECT_EQ(helpFileOf('K'), "K.KVH");
+    EXPECT_EQ(helpFileOf('B'), "DRB.KVH");
+}
+
+TEST(DrawProgramTest, TheQuitPromptEndsOnlyWithY) {
+    for (const char* answer : {"X", "N", "{Esc}"}) {
+        DrawRig draw;
+        square(draw.display(), 200, 200, 4, 12);
+        draw.keys().typeScript(std::string("Q") + answer);
+        EXPECT_FALSE(draw.run()) << answer;
+        EXPECT_EQ(litIn(draw.display(), 200, 200, 4, 4), 16) << answer;
+        EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << answer;
+    }
+    DrawRig draw;
+    draw.keys().typeScript("QY");
+    EXPECT_TRUE(draw.run());
+    EXPECT_EQ(draw.state().switchCode, switch_code::kBare);
+    EXPECT_TRUE(std::filesystem::exists(draw.scripted.folder / "TFR.KVZ"));
+}
+
+TEST(DrawProgramTest, RuboutBorderClearsThreeColumnsAtEachSide) {
+    DrawRig draw(ScreenMode::kCga320);
+    draw.keys().act([](pc::Machine& m) {
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) m.display.setPixel(x, y, 2);
+    });
+    draw.keys().typeScript("RB");
+    EXPECT_FALSE(draw.run());
+    for (const int y : {30, 100, 191}) {
+        for (const int x : {0, 1, 2, 317, 318, 319}) EXPECT_EQ(draw.display().pixel(x, y), 0) << x;
+        for (const int x : {3, 316}) EXPECT_EQ(draw.display().pixel(x, y), 2) << x;
+    }
+    EXPECT_EQ(draw.display().pixel(0, 0), 0);
+}
+
+// A 5 x 6 block from the cursor's start (159.5, 100) to (164.5, 105), which covers pixels
+// 160-164 across, carried right in steps of nine pixels with `rule`; `keys` after the rule.
+struct Carried {
+    DrawRig draw{ScreenMode::kCga320};
+    explicit Carried(const std::string& rule, const std::string& keys) {
+        for (int y = 100; y <= 105; ++y)
+            for (int x = 160; x <= 164; ++x) draw.display().setPixel(x, y, 3);
+        // After the block the cursor goes up out of the way of the copies.
+        draw.keys().typeScript("1B{PgDn}{PgDn}{PgDn}{PgDn}{PgDn}{Space}C" + rule + "9" + keys +
+                               "{Up}{Up}{Up}");
+        EXPECT_FALSE(draw.run());
+    }
+    // The pixels lit where a copy put at the cursor x `x` (a half rounds to even) would be.
+    int copyAt(int x) { return litIn(draw.display(), x, 105, 5, 6); }
+};
+
+TEST(DrawProgramTest, AnExclusiveOrBlockLeavesOnlyTheCopiesStamped) {
+    Carried carried("X", "{Right}{Space}{Right}{Space}{Right}{Esc}");
+    EXPECT_EQ(litIn(carried.draw.display(), 160, 100, 5, 6), 30);  // the original
+    EXPECT_EQ(carried.copyAt(165), 0);  // the first place, 164.5, before any Space
+    EXPECT_EQ(carried.copyAt(174), 30);
+    EXPECT_EQ(carried.copyAt(182), 30);
+    EXPECT_EQ(carried.copyAt(192), 0);  // carried when Esc came
+}
+
+TEST(DrawProgramTest, AReplacingBlockLeavesACopyAtEveryPlace) {
+    Carried carried("R", "{Right}{Right}{Esc}");
+    for (const int x : {164, 174, 182}) EXPECT_EQ(carried.copyAt(x), 30) << x;
+}
+
+TEST(DrawProgramTest, AHundredByFiftyBlockIsSavedAsThreeHundredFiftyEightLines) {
+    DrawRig draw(ScreenMode::kCga640);
+    draw.keys().typeScript(
+        "{Alt+0}B{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}"
+        "{Down}{Down}{Down}{Down}{Down}{Space}SBLK{Enter}");
+    EXPECT_FALSE(draw.run());
+    const std::string text = draw.scripted.folder.read("BLK.KVB");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 358);
+}
+
+// Paint from the middle of an outlined box in CGA colour `colour` with pattern `letter`.
+struct Painted {
+    DrawRig draw{ScreenMode::kCga320};
+    Painted(int colour, const std::string& choose) {
+        draw.state().maxColour = colour;
+        draw.keys().act([](pc::Machine& m) {
+            for (int i = 140; i <= 180; ++i) {
+                m.display.setPixel(i, 80, 1);
+                m.display.setPixel(i, 120, 1);
+                m.display.setPixel(140, i - 40, 1);
+                m.display.setPixel(180, i - 40, 1);
+            }
+        });
+        draw.keys().typeScript("P" + choose + "{Space}");
+        EXPECT_FALSE(draw.run());
+    }
+    // Whether the inside, below the cursor, shows the tile of `letter` in `colour`.
+    bool shows(char letter, int colour) {
+        const FillPatterns patterns =
+            parseCgaPatterns(pc::readFileBytes(std::string(KV_ASSETS) + "/KVPATERN.KVX"));
+        const pc::Tile tile =
+            patternTile(patterns, *patternIndex(letter), colour, ScreenMode::kCga320);
+        for (int y = 106; y < 118; ++y)
+            for (int x = 142; x < 178; ++x)
+                if (draw.display().pixel(x, y) != tile.colourAt(x, y)) return false;
+        return true;
+    }
+};
+
+TEST(DrawProgramTest, PatternAFillsInTheDrawingColourAndVInItsOwn) {
+    Painted a(2, "");
+    EXPECT_TRUE(a.shows('A', 2));
+    EXPECT_EQ(a.draw.display().pixel(150, 110), 2);
+    Painted v(2, "/V");
+    EXPECT_TRUE(v.shows('V', 1));  // V's stored colours, whatever the drawing colour
+}
+
+TEST(DrawProgramTest, PaintWithNoBorderToTheRightBeepsAndEnds) {
+    DrawRig draw(ScreenMode::kCga320);
+    draw.keys().typeScript("P{Space}");
+    EXPECT_FALSE(draw.run());
+    EXPECT_TRUE(draw.sounded(2000));
+    EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << draw.row(1);
+    EXPECT_EQ(litIn(draw.display(), 0, 30, 320, 150), 13);  // the cursor's cross only
+}
+
+}  // namespace
+}  // namespace kv
