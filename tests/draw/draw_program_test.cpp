@@ -179,5 +179,22 @@ TEST(DrawProgramTest, PaintWithNoBorderToTheRightBeepsAndEnds) {
     EXPECT_EQ(litIn(draw.display(), 0, 30, 320, 150), 13);  // the cursor's cross only
 }
 
+TEST(DrawProgramTest, AMacroPlaysTheDrawingKeysAndARecordingKeepsThem) {
+    DrawRig played(ScreenMode::kCga320);
+    played.display().setPixel(1, 100, 3);
+    played.state().macroText = "RB";
+    played.state().macroPlaying = 1;
+    EXPECT_FALSE(played.run());
+    EXPECT_EQ(played.display().pixel(1, 100), 0);
+    EXPECT_EQ(played.state().macroPlaying, 0);
+
+    DrawRig recorded(ScreenMode::kCga320);
+    recorded.state().settingNumbers[number_setting::kMacroRecording] = 1;
+    recorded.keys().typeScript("RB");
+    EXPECT_FALSE(recorded.run());
+    EXPECT_NE(recorded.state().macroText.find("RB"), std::string::npos)
+        << recorded.state().macroText;
+}
+
 }  // namespace
 }  // namespace kv
