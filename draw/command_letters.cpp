@@ -6,6 +6,7 @@
 #include "draw/draw_errors.h"
 #include "draw/draw_help.h"
 #include "draw/draw_screen.h"
+#include "draw/font_text.h"
 #include "draw/mouse_control.h"
 #include "draw/programs_menu.h"
 #include "draw/tools.h"

@@ -111,12 +111,4 @@ void startScreenPrint(DrawSession& draw) {
     startProgram(draw, "KVFONTPR", " [Loading PRINT]");
 }
 
-void startFontText(DrawSession& draw) {
-    SharedState& s = draw.state;
-    s.switchCode = switch_code::kNormal;
-    s.originCode = origin_code::kFromDraw;
-    s.subCommand = "F";
-    startProgram(draw, "KVFONTPR", " [Text] Loading font generator.");
-}
-
 }  // namespace kv

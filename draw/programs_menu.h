@@ -12,8 +12,6 @@ void runProgramsMenu(DrawSession& draw);
 void runQuitPrompt(DrawSession& draw);
 // S: the screen print of the font-and-print program.
 void startScreenPrint(DrawSession& draw);
-// T: the font text of the font-and-print program.
-void startFontText(DrawSession& draw);
 // Starts `program` after showing `banner` on row 1; when it is not there the error tone and
 // its name + " program not found. Press <Ent>" on row 25, and the drawing goes on.
 void startProgram(DrawSession& draw, std::string_view program, std::string_view banner);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "draw/draw_help.h"
 #include "shared/patterns/fill_patterns.h"
@@ -177,6 +178,53 @@ TEST(DrawProgramTest, PaintWithNoBorderToTheRightBeepsAndEnds) {
     EXPECT_TRUE(draw.sounded(2000));
     EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << draw.row(1);
     EXPECT_EQ(litIn(draw.display(), 0, 30, 320, 150), 13);  // the cursor's cross only
+}
+
+TEST(DrawProgramTest, SavingAsksThePictureTypeOnEgaAndOffersABorder) {
+    DrawRig ega;
+    ega.keys().typeScript("=SMMONO{Enter}N");
+    EXPECT_FALSE(ega.run());
+    EXPECT_EQ(std::filesystem::file_size(ega.scripted.folder / "MONO.GEM"), 28007U);
+    EXPECT_FALSE(std::filesystem::exists(ega.scripted.folder / "MONO.GER"));
+
+    // On CGA no question; a Line border of the whole screen goes into the picture.
+    DrawRig cga(ScreenMode::kCga640);
+    cga.keys().typeScript("=SFRAMED{Enter}L{Enter}{Enter}");
+    EXPECT_FALSE(cga.run());
+    const std::string file = cga.scripted.folder.read("FRAMED.KVP");
+    ASSERT_EQ(file.size(), 16390U);
+    // Scan line 100 (even: offset 50 * 80) starts with the 4-pixel bar and the two outlines.
+    EXPECT_EQ(static_cast<std::uint8_t>(file[7 + 50 * 80]), 0xF8);
+    EXPECT_EQ(static_cast<std::uint8_t>(file[7 + 50 * 80 + 79]), 0x1F);
+}
+
+TEST(DrawProgramTest, TheMouseMovesTheCursorAndItsButtonsFixAndEnd) {
+    DrawRig draw(ScreenMode::kCga320);
+    draw.keys().typeScript("MY");
+    // A frame of size 0 from the middle (159.5, 100) to the pointer at (200, 140).
+    draw.keys().typeScript("FS0{Mouse 200,140}{Click}{RClick}{Mouse 20,180}");
+    EXPECT_FALSE(draw.run());
+    EXPECT_EQ(draw.state().mouseInUse, 1);
+    for (const int x : {161, 180, 199}) {
+        EXPECT_EQ(draw.display().pixel(x, 100), 3) << x;
+        EXPECT_EQ(draw.display().pixel(x, 140), 3) << x;
+    }
+    EXPECT_EQ(draw.display().pixel(180, 120), 0);
+    EXPECT_NE(draw.row(2).find("mouse"), std::string::npos) << draw.row(2);
+}
+
+TEST(DrawProgramTest, AProgramThatIsNotThereIsReportedAndTheDrawingGoesOn) {
+    for (const char* keys : {"GL", "GP", "T{Enter}K"}) {
+        DrawRig draw;
+        draw.keys().typeScript(keys);
+        draw.keys().act([](pc::Machine& m) {
+            const std::string row = m.text.rowText(25);
+            EXPECT_NE(row.find(" program not found. Press <Ent>"), std::string::npos) << row;
+        });
+        draw.keys().type("\r");
+        EXPECT_FALSE(draw.run()) << keys;
+        EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << keys;
+    }
 }
 
 TEST(DrawProgramTest, AMacroPlaysTheDrawingKeysAndARecordingKeepsThem) {
