@@ -26,6 +26,7 @@ public:
     void fix() override { fixShape(draw_); }
     void togglePen() override {
         continuous_ = !continuous_;
+        fixShape(draw_);
         showHints();
     }
     void plus() override {

@@ -48,6 +48,7 @@ public:
     }
     void togglePen() override {
         continuous_ = !continuous_;
+        fixShape(draw_);
         showHints();
     }
 

@@ -43,10 +43,11 @@ void clearPromptRows(DrawSession& draw) {
 void showPrompt(DrawSession& draw, std::string_view line1, std::string_view line2) {
     pc::TextScreen& text = draw.machine.text;
     clearPromptRows(draw);
-    text.putText(1, 1, line1);
-    if (!line2.empty()) text.putText(2, 1, line2);
-    const int end = static_cast<int>(line1.size()) + 1;
-    text.locate(1, end > text.columns() ? text.columns() : end);
+    // On 40 columns a long prompt runs on into the next row, as the old prompts did.
+    text.print(line1);
+    if (line2.empty()) return;
+    const int row = text.cursorRow() + (text.cursorColumn() > 1 ? 1 : 0);
+    text.putText(row, 1, line2);
 }
 
 void putPromptText(DrawSession& draw, int row, int column, std::string_view text) {
@@ -78,8 +79,8 @@ void showStatusLine(DrawSession& draw) {
     if (draw.state.infoLevel != 0) return;
     std::string line = draw.state.dataDrive.substr(0, pathWidth(draw));
     line += " INCR:" + signedText(static_cast<Single>(draw.state.drawing.increment));
-    line += "XPOS:" + signedText(static_cast<Single>(pc::toPixel(draw.cursor.x)));
-    line += "YPOS:" + signedText(static_cast<Single>(pc::toPixel(draw.cursor.y)));
+    line += "XPOS:" + signedText(static_cast<Single>(draw.cursor.x));
+    line += "YPOS:" + signedText(static_cast<Single>(draw.cursor.y));
     pc::TextScreen& text = draw.machine.text;
     text.writeRow(kStatusRow, {});
     text.putText(kStatusRow, 2, line);

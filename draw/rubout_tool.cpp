@@ -41,6 +41,7 @@ public:
     void fix() override { erase(); }
     void togglePen() override {
         continuous_ = !continuous_;
+        fixShape(draw_);
         showHints();
     }
     void end() override { draw_.undo.restore(draw_.machine.display); }
