@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "draw/block_file.h"
 #include "draw/draw_errors.h"
@@ -28,17 +29,21 @@ pc::PutRule ruleOf(char letter) {
     }
 }
 
-// Puts in which an error means the block does not fit: reported as prompt-table entry 14.
-class PlacingBlock {
-public:
-    explicit PlacingBlock(DrawSession& draw) : draw_(draw) { draw_.placingBlock = true; }
-    ~PlacingBlock() { draw_.placingBlock = false; }
-    PlacingBlock(const PlacingBlock&) = delete;
-    PlacingBlock& operator=(const PlacingBlock&) = delete;
-
-private:
-    DrawSession& draw_;
-};
+// Runs a capture or a put of the block.  One that does not fit the screen (or a block file
+// whose words do not make a block) is reported as prompt-table entry 14 and ends the command
+// with the block dropped; false then.
+bool fits(DrawSession& draw, const std::function<void()>& place) {
+    try {
+        place();
+        return true;
+    } catch (const pc::DosError& error) {
+        const int number = error.number();
+        if (number != pc::err::kIllegalFunctionCall && number != pc::err::kOverflow) throw;
+    }
+    showDrawReport(draw, drawText(draw, draw_entry::kBlockMisfit));
+    draw.toolDone = true;
+    return false;
+}
 
 PictureName askBlockName(DrawSession& draw, const std::string& direction) {
     SharedState& s = draw.state;
@@ -77,8 +82,7 @@ public:
 
 private:
     void putAt(double x, double y) {
-        const PlacingBlock placing(draw_);
-        draw_.machine.graphics.put(x, y, image_, rule_);
+        fits(draw_, [&] { draw_.machine.graphics.put(x, y, image_, rule_); });
     }
 
     DrawSession& draw_;
@@ -122,7 +126,8 @@ public:
         if (action == 'L') return loadBlock(ruleOf(rule));
         if (action == 'S') return saveBlock(x1, y1, x2, y2, area);
         if (action != 'C' && action != 'M' && action != '\r') return finish();
-        pc::Image image = capture(x1, y1, x2, y2);
+        pc::Image image;
+        if (!capture(x1, y1, x2, y2, image)) return;
         if (action != 'C') m.graphics.filledBox(x1, y1, x2, y2, 0);
         draw_.nextTool =
             std::make_unique<CarriedBlock>(draw_, std::move(image), ruleOf(rule), action != 'C');
@@ -130,10 +135,11 @@ public:
     void end() override { draw_.machine.graphics.pset(draw_.anchorX, draw_.anchorY, markColour_); }
 
 private:
-    pc::Image capture(double x1, double y1, double x2, double y2) {
-        const PlacingBlock placing(draw_);
-        return draw_.machine.graphics.capture(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
-                                              std::max(y1, y2));
+    bool capture(double x1, double y1, double x2, double y2, pc::Image& image) {
+        return fits(draw_, [&] {
+            image = draw_.machine.graphics.capture(std::min(x1, x2), std::min(y1, y2),
+                                                   std::max(x1, x2), std::max(y1, y2));
+        });
     }
     void finish() {
         fixShape(draw_);
@@ -150,17 +156,19 @@ private:
             showDrawReport(draw_, drawText(draw_, draw_entry::kBlockFileMissing));
             throw CommandAbandoned{};
         }
-        {
-            const PlacingBlock placing(draw_);
-            const pc::Image image = readBlockFile(text, draw_.machine.display.mode());
-            draw_.machine.graphics.put(draw_.cursor.x, draw_.cursor.y, image, rule);
+        if (!fits(draw_, [&] {
+                const pc::Image image = readBlockFile(text, draw_.machine.display.mode());
+                draw_.machine.graphics.put(draw_.cursor.x, draw_.cursor.y, image, rule);
+            })) {
+            return;
         }
         finish();
     }
     void saveBlock(double x1, double y1, double x2, double y2, double area) {
         const PictureName name = askBlockName(draw_, "[Save]");
         draw_.undo.restore(draw_.machine.display);
-        const pc::Image image = capture(x1, y1, x2, y2);
+        pc::Image image;
+        if (!capture(x1, y1, x2, y2, image)) return;
         showPrompt(draw_, "[Saving " + name.file + "]");
         pc::saveFile(draw_.machine.files.resolve(name.file), blockFileText(image, area));
         finish();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draw/draw_screen.h"
+#include "draw/mouse_control.h"
 #include "shared/macro/macro.h"
 
 namespace kv {
@@ -14,10 +15,6 @@ constexpr int kFirstDiskError = 52;
 
 std::optional<std::string> ownMessage(const DrawSession& draw, const pc::DosError& error) {
     const int number = error.number();
-    if (draw.placingBlock &&
-        (number == pc::err::kIllegalFunctionCall || number == pc::err::kOverflow)) {
-        return drawText(draw, draw_entry::kBlockMisfit);
-    }
     if (number == pc::err::kDeviceTimeout) return "? Printer. Press <Ent>";
     if (number == pc::err::kOutOfMemory || number == pc::err::kStringTooLong) {
         return "Out of memory. " + std::to_string(number) + " " + error.place();
@@ -65,9 +62,9 @@ void backToMenu(DrawSession& draw) {
     draw.tool.reset();
     draw.nextTool.reset();
     draw.toolDone = false;
-    draw.placingBlock = false;
     draw.carriedWidth = 0;
     draw.carriedHeight = 0;
+    limitMouseRange(draw);
     showMenu(draw);
     showKeyLineRow(draw);
     draw.cursor.show(draw.machine.graphics);

@@ -55,7 +55,6 @@ struct DrawSession {
     // block once its corners are fixed), or the end of the command.
     std::unique_ptr<Tool> nextTool;
     bool toolDone = false;
-    bool placingBlock = false;  // a block is being captured or put down
     bool mouseSuspended = false;
     bool mouseConfirmed = false;
     int pointerX = -1;  // where the mouse pointer was at the last look

@@ -227,6 +227,65 @@ TEST(DrawProgramTest, AProgramThatIsNotThereIsReportedAndTheDrawingGoesOn) {
     }
 }
 
+TEST(DrawProgramTest, EdgeWithTheDefaultsFramesTheWholeScreen) {
+    DrawRig draw(ScreenMode::kCga320);
+    draw.keys().typeScript("EL{Enter}{Enter} ");
+    EXPECT_FALSE(draw.run());
+    for (const auto& [x, y] : {std::pair{0, 150}, std::pair{319, 150}, std::pair{160, 199},
+                               std::pair{1, 150}, std::pair{318, 150}}) {
+        EXPECT_EQ(draw.display().pixel(x, y), 3) << x << "," << y;
+    }
+    EXPECT_EQ(draw.display().pixel(160, 150), 0);
+}
+
+TEST(DrawProgramTest, APictureLoadsBackAndANameWithLSwitchesToTheLowResolution) {
+    DrawRig draw(ScreenMode::kCga640);
+    square(draw.display(), 400, 150, 8, 1);
+    // Saved as LOW, the screen blanked, then LOW loaded: its L asks for 320 x 200 first.
+    draw.keys().typeScript("=SLOW{Enter}N=B=LLOW{Enter} ");
+    EXPECT_FALSE(draw.run());
+    EXPECT_EQ(draw.display().mode(), ScreenMode::kCga320);
+    // The same bytes in the other mode: 8 lit 640-mode pixels are 4 pixels of colour 3.
+    EXPECT_EQ(litIn(draw.display(), 200, 150, 4, 8), 32);
+    EXPECT_EQ(draw.display().pixel(200, 150), 3);
+}
+
+TEST(DrawProgramTest, ABlockFileMustBeThereAndFillItsHeader) {
+    struct Case {
+        const char* file;  // written as BAD.KVB, or nothing
+        int entry;         // the report on row 25
+    };
+    for (const Case c : {Case{nullptr, 43}, Case{"100\r\n50\r\n-1\r\n", 14}}) {
+        DrawRig draw(ScreenMode::kCga640);
+        if (c.file != nullptr) draw.scripted.folder.write("BAD.KVB", c.file);
+        draw.keys().typeScript("B{Right}{Down}{Space}LXBAD{Enter}");
+        const std::string report = draw.state().drawPromptTexts[static_cast<std::size_t>(c.entry)];
+        draw.keys().act([&](pc::Machine& m) {
+            EXPECT_EQ(m.text.rowText(25).find(report), 0U) << m.text.rowText(25);
+        });
+        draw.keys().type("\r");
+        EXPECT_FALSE(draw.run()) << c.entry;
+        EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << c.entry;
+        EXPECT_EQ(litIn(draw.display(), 0, 30, 640, 150), 13) << "the cursor only";
+    }
+}
+
+TEST(DrawProgramTest, TheCommandPanelListsTheCommandsAndRunsTheOneChosen) {
+    DrawRig draw;
+    draw.keys().typeScript("{Enter}");
+    draw.keys().act([&](pc::Machine& m) {
+        // The arrow of the choice stands on the blank before each letter.
+        EXPECT_NE(m.text.rowText(3).find(draw.state().drawPromptTexts[17].substr(1)),
+                  std::string::npos);
+        EXPECT_NE(m.text.rowText(17).find(draw.state().drawPromptTexts[31].substr(1)),
+                  std::string::npos);
+    });
+    draw.keys().typeScript("R");
+    EXPECT_FALSE(draw.run());
+    EXPECT_NE(draw.row(1).find("[Rubout] Fixed_area Eraser Border"), std::string::npos)
+        << draw.row(1);
+}
+
 TEST(DrawProgramTest, AMacroPlaysTheDrawingKeysAndARecordingKeepsThem) {
     DrawRig played(ScreenMode::kCga320);
     played.display().setPixel(1, 100, 3);
