@@ -21,8 +21,7 @@ std::string helpFileOf(char topic) {
 }
 
 void runDrawHelp(DrawSession& draw, bool atIntro) {
-    char topic = 'I';
-    while (!atIntro) {
+    for (char topic = 'I'; !atIntro;) {
         const std::string answer =
             draw.input.key({"[HELP] Intro Block Circle Dot Edge Frame",
                             " Graph Key Line Paint Rubout Sprint Text", kMenuFirst, kMenuLast, 0});
@@ -30,8 +29,8 @@ void runDrawHelp(DrawSession& draw, bool atIntro) {
         if (answer.size() == 1 && kTopics.find(topic) != std::string_view::npos) break;
         errorTone(draw);
     }
-    // Until the suite's help viewer is built in, no topic's file can be shown.
-    (void)helpFileOf(topic);
+    // The suite's help viewer is not built in yet: the notes of the topic chosen (helpFileOf)
+    // are reported as a help file that is not there.
     draw.undo.take(draw.machine.display);
     showDrawReport(draw, drawText(draw, draw_entry::kHelpMissing));
     draw.undo.restore(draw.machine.display);
