@@ -14,7 +14,6 @@
 #include "shared/program/settings_file.h"
 #include "shared/shared_state.h"
 #include "suite/prompt_tables.h"
-#include "suite/shipped/shipped_files.h"
 
 namespace kv {
 
@@ -142,7 +141,6 @@ void startSuite(const Options& options, pc::Machine& machine, const ProgramRegis
     for (std::size_t i = 0; i < keys.size(); ++i)
         machine.keyboard.setFunctionKey(static_cast<int>(i) + 1, keys[i]);
     makeSettingsFileValid(machine.files, *state, options);
-    installShippedFiles(machine.files);
     ProgramHost host(registry);
     host.run(first, machine, *state);
 }

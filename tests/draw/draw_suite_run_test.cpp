@@ -54,9 +54,6 @@ TEST(DrawSuiteRun, AFrameAndACircleDrawnOnTheGraphStayWhenTheGraphComesBack) {
     const std::string red = folder.read("PIC1.GER");
     EXPECT_EQ(static_cast<std::uint8_t>(red[kHeader + 100 * kRowBytes + 40]), 0xFF);
     EXPECT_EQ(static_cast<std::uint8_t>(red[kHeader + 60 * kRowBytes + 40]), 0x00);
-    // The start put the shipped files into the suite's directory.
-    EXPECT_TRUE(std::filesystem::exists(folder / "KVPATERN.KVE"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "DRI.KVH"));
 }
 
 }  // namespace
