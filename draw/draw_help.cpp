@@ -13,14 +13,16 @@ constexpr std::string_view kTopics = "IBCDEFGKLPQRSTU";
 
 }  // namespace
 
-std::string helpFileOf(char topic) {
-    if (topic == 'S') return "P.KVH";
-    if (topic == 'K') return "K.KVH";
-    if (topic == 'Q') return "DRG.KVH";
-    return std::string("DR") + topic + ".KVH";
+std::string helpStemOf(char topic) {
+    if (topic == 'S') return "P";
+    if (topic == 'K') return "K";
+    if (topic == 'Q') return "DRG";
+    return std::string("DR") + topic;
 }
 
 void runDrawHelp(DrawSession& draw, bool atIntro) {
+    draw.cursor.hide(draw.machine.graphics);
+    draw.undo.take(draw.machine.display);
     for (char topic = 'I'; !atIntro;) {
         const std::string answer =
             draw.input.key({"[HELP] Intro Block Circle Dot Edge Frame",
@@ -29,11 +31,11 @@ void runDrawHelp(DrawSession& draw, bool atIntro) {
         if (answer.size() == 1 && kTopics.find(topic) != std::string_view::npos) break;
         errorTone(draw);
     }
-    // The suite's help viewer is not built in yet: the notes of the topic chosen (helpFileOf)
+    // The suite's help viewer is not built in yet: the notes of the topic chosen (helpStemOf)
     // are reported as a help file that is not there.
-    draw.undo.take(draw.machine.display);
     showDrawReport(draw, drawText(draw, draw_entry::kHelpMissing));
     draw.undo.restore(draw.machine.display);
+    showMenu(draw);
 }
 
 }  // namespace kv

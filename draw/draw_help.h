@@ -10,8 +10,9 @@ namespace kv {
 // `atIntro` enters at the introduction without the menu (=H while a tool is active).
 void runDrawHelp(DrawSession& draw, bool atIntro);
 
-// The help file a topic letter opens: "DR" + letter + ".KVH", except P.KVH for S (the
-// screen print shares the print program's page), K.KVH for K and DRG.KVH for Q.
-std::string helpFileOf(char topic);
+// The help notes a topic letter opens, as the stem of their ".KVH" file: "DR" + letter,
+// except "P" for S (the screen print shares the print program's notes), "K" for K and "DRG"
+// for Q.
+std::string helpStemOf(char topic);
 
 }  // namespace kv

@@ -56,11 +56,22 @@ TEST(DrawProgramTest, UndoRightAfterTheResolutionChangeBringsBackResolutionAndPi
     for (int x = 321; x <= 340; ++x) EXPECT_EQ(draw.display().pixel(x, 100), 1) << x;
 }
 
-TEST(DrawProgramTest, HelpTopicsOpenTheirFiles) {
-    EXPECT_EQ(helpFileOf('S'), "P.KVH");
-    EXPECT_EQ(helpFileOf('Q'), "DRG.KVH");
-    EXPECT_EQ(helpFileOf('K'), "K.KVH");
-    EXPECT_EQ(helpFileOf('B'), "DRB.KVH");
+TEST(DrawProgramTest, HelpTopicsNameTheirNotes) {
+    EXPECT_EQ(helpStemOf('S'), "P");
+    EXPECT_EQ(helpStemOf('Q'), "DRG");
+    EXPECT_EQ(helpStemOf('K'), "K");
+    EXPECT_EQ(helpStemOf('B'), "DRB");
+
+    // Z is no topic: the error beep and the menu again; S is, and its notes are not there.
+    DrawRig draw;
+    draw.keys().typeScript("HZS");
+    draw.keys().act([&](pc::Machine& m) {
+        EXPECT_EQ(m.text.rowText(25).find(draw.state().drawPromptTexts[41]), 0U);
+    });
+    draw.keys().type("\r");
+    EXPECT_FALSE(draw.run());
+    EXPECT_TRUE(draw.sounded(2000));
+    EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << draw.row(1);
 }
 
 TEST(DrawProgramTest, TheQuitPromptEndsOnlyWithY) {
