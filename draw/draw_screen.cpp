@@ -36,7 +36,9 @@ const std::string& drawText(const DrawSession& draw, int entry) {
 }
 
 void clearPromptRows(DrawSession& draw) {
-    for (int row = 1; row <= 3; ++row) draw.machine.text.writeRow(row, {});
+    // The menu and its hints take three rows of 80 columns, five of 40.
+    const int rows = draw.textColumns() == 40 ? 5 : 3;
+    for (int row = 1; row <= rows; ++row) draw.machine.text.writeRow(row, {});
     draw.machine.text.locate(1, 1);
 }
 
@@ -56,16 +58,20 @@ void putPromptText(DrawSession& draw, int row, int column, std::string_view text
 
 void showMenu(DrawSession& draw) {
     if (draw.resolutionCountdown > 0) --draw.resolutionCountdown;
-    const std::string line1 = std::string(kDrawTitle) + drawText(draw, draw_entry::kMainMenu);
     pc::TextScreen& text = draw.machine.text;
     clearPromptRows(draw);
-    text.putText(1, 1, line1);
+    // Each part starts a row of its own and runs on into the next one on 40 columns.
+    const auto showLine = [&text](std::string_view line) {
+        if (text.cursorColumn() > 1) text.newLine();
+        text.print(line);
+    };
+    showLine(std::string(kDrawTitle) + drawText(draw, draw_entry::kMainMenu));
     if (draw.mouseOn()) {
-        text.putText(2, 1, drawText(draw, draw_entry::kMouseHint));
-        text.putText(3, 1, drawText(draw, draw_entry::kMouseHint2));
+        showLine(drawText(draw, draw_entry::kMouseHint));
+        showLine(drawText(draw, draw_entry::kMouseHint2));
     } else {
-        text.putText(2, 1, drawText(draw, draw_entry::kKeyHint) + " " + arrows());
-        text.putText(3, 1, drawText(draw, draw_entry::kKeyHint2));
+        showLine(drawText(draw, draw_entry::kKeyHint) + " " + arrows());
+        showLine(drawText(draw, draw_entry::kKeyHint2));
     }
 }
 

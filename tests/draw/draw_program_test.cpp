@@ -98,7 +98,7 @@ TEST(DrawProgramTest, RuboutBorderClearsThreeColumnsAtEachSide) {
     });
     draw.keys().typeScript("RB");
     EXPECT_FALSE(draw.run());
-    for (const int y : {30, 100, 191}) {
+    for (const int y : {50, 100, 191}) {
         for (const int x : {0, 1, 2, 317, 318, 319}) EXPECT_EQ(draw.display().pixel(x, y), 0) << x;
         for (const int x : {3, 316}) EXPECT_EQ(draw.display().pixel(x, y), 2) << x;
     }
@@ -188,7 +188,7 @@ TEST(DrawProgramTest, PaintWithNoBorderToTheRightBeepsAndEnds) {
     EXPECT_FALSE(draw.run());
     EXPECT_TRUE(draw.sounded(2000));
     EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << draw.row(1);
-    EXPECT_EQ(litIn(draw.display(), 0, 30, 320, 150), 13);  // the cursor's cross only
+    EXPECT_EQ(litIn(draw.display(), 0, 45, 320, 140), 13);  // the cursor's cross only
 }
 
 TEST(DrawProgramTest, SavingAsksThePictureTypeOnEgaAndOffersABorder) {
@@ -221,7 +221,7 @@ TEST(DrawProgramTest, TheMouseMovesTheCursorAndItsButtonsFixAndEnd) {
         EXPECT_EQ(draw.display().pixel(x, 140), 3) << x;
     }
     EXPECT_EQ(draw.display().pixel(180, 120), 0);
-    EXPECT_NE(draw.row(2).find("mouse"), std::string::npos) << draw.row(2);
+    EXPECT_NE(draw.row(3).find("mouse"), std::string::npos) << draw.row(3);  // under the menu
 }
 
 TEST(DrawProgramTest, AProgramThatIsNotThereIsReportedAndTheDrawingGoesOn) {
