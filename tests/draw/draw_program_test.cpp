@@ -180,6 +180,10 @@ TEST(DrawProgramTest, PatternAFillsInTheDrawingColourAndVInItsOwn) {
     EXPECT_EQ(a.draw.display().pixel(150, 110), 2);
     Painted v(2, "/V");
     EXPECT_TRUE(v.shows('V', 1));  // V's stored colours, whatever the drawing colour
+    // Only A-Z name a pattern: "[" is refused with the beep, and Enter keeps A.
+    Painted refused(2, "/[{Enter}");
+    EXPECT_TRUE(refused.draw.sounded(2000));
+    EXPECT_TRUE(refused.shows('A', 2));
 }
 
 TEST(DrawProgramTest, PaintWithNoBorderToTheRightBeepsAndEnds) {
