@@ -301,6 +301,29 @@ TEST(DrawProgramTest, TheCommandPanelListsTheCommandsAndRunsTheOneChosen) {
         << draw.row(1);
 }
 
+TEST(DrawProgramTest, KeyLineModesAndTheDefaultDrive) {
+    DrawRig draw;
+    const auto bottom = [&](bool status, bool labels) {
+        draw.keys().act([status, labels](pc::Machine& m) {
+            const std::string row = m.text.rowText(25);
+            EXPECT_EQ(row.find("INCR:") != std::string::npos, status) << row;
+            EXPECT_EQ(m.text.keyLineOn(), labels) << row;
+        });
+    };
+    bottom(true, false);
+    draw.keys().typeScript("=K");
+    bottom(false, true);
+    draw.keys().typeScript("=K");
+    bottom(false, false);
+    draw.keys().typeScript("=K");
+    bottom(true, false);
+    // =F: a drive letter, then the file list, left with Esc.
+    draw.keys().typeScript("=FB{Esc}");
+    EXPECT_FALSE(draw.run());
+    EXPECT_EQ(draw.state().dataDrive, "B:");
+    EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << draw.row(1);
+}
+
 TEST(DrawProgramTest, AMacroPlaysTheDrawingKeysAndARecordingKeepsThem) {
     DrawRig played(ScreenMode::kCga320);
     played.display().setPixel(1, 100, 3);
