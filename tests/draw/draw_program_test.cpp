@@ -324,6 +324,23 @@ TEST(DrawProgramTest, KeyLineModesAndTheDefaultDrive) {
     EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << draw.row(1);
 }
 
+TEST(DrawProgramTest, ADotOfSizeOneIsTheSmallBoxWhateverItsKind) {
+    struct Case {
+        const char* keys;  // size, kind and its answers
+        int lit;
+    };
+    // The box from (159.5, 100) to (160.5, 101): both x round to 160, so one column of two.
+    for (const Case c : {Case{"1S", 2}, Case{"1DR", 2}, Case{"1DS", 2}, Case{"1PA", 2},
+                         Case{"1X", 2}, Case{"0DR", 0}}) {
+        DrawRig draw(ScreenMode::kCga320);
+        // The dot at the cursor (159.5, 100), then the cursor away from it.
+        draw.keys().typeScript(std::string("D") + c.keys + "{Space}{Esc}{Up}{Up}{Up}{Up}{Up}");
+        EXPECT_FALSE(draw.run()) << c.keys;
+        EXPECT_EQ(litIn(draw.display(), 150, 90, 20, 20), c.lit) << c.keys;
+        EXPECT_EQ(litIn(draw.display(), 160, 100, 1, 2), c.lit) << c.keys;
+    }
+}
+
 TEST(DrawProgramTest, AMacroPlaysTheDrawingKeysAndARecordingKeepsThem) {
     DrawRig played(ScreenMode::kCga320);
     played.display().setPixel(1, 100, 3);
