@@ -17,11 +17,9 @@ namespace {
 
 constexpr int kMouseQuestionFirst = 30;
 constexpr int kMouseQuestionLast = 35;
-// What the free-memory command shows: the program keeps its pictures in ordinary memory,
-// so this is what the old program had left when it ran with all its buffers.
+// What the free-memory command shows.  The program's buffers live in the host's memory, which
+// does not run short the way a DOS program's 64 KB data segment did, so the figure is fixed.
 constexpr int kFreeBytes = 48000;
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 void waitForKey(DrawSession& draw, std::string_view message) {
     showPrompt(draw, message);
@@ -73,7 +71,7 @@ void takeUndoCopy(DrawSession& draw) {
 }
 
 void runCommandLetter(DrawSession& draw, char typed) {
-    const char letter = upper(typed);
+    const char letter = upperCase(std::string(1, typed)).front();
     takeUndoCopy(draw);
     draw.cursor.show(draw.machine.graphics);
     if (const auto tool = toolOf(letter)) {
