@@ -341,6 +341,21 @@ TEST(DrawProgramTest, ADotOfSizeOneIsTheSmallBoxWhateverItsKind) {
     }
 }
 
+TEST(DrawProgramTest, AnUnknownLetterOrEscAtAToolsQuestionLeavesThePicture) {
+    for (const char* keys : {"Z", "L{Esc}", "F{Enter}{Esc}", "D{Esc}", "R{Esc}"}) {
+        DrawRig draw(ScreenMode::kCga320);
+        square(draw.display(), 40, 60, 100, 2);
+        draw.keys().typeScript(keys);
+        EXPECT_FALSE(draw.run()) << keys;
+        EXPECT_EQ(litIn(draw.display(), 40, 60, 100, 100), 100 * 100) << keys;
+        EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << keys;
+    }
+    DrawRig draw;
+    draw.keys().typeScript("Z");
+    EXPECT_FALSE(draw.run());
+    EXPECT_EQ(draw.keys().tones.back(), (test::FakeFrontEnd::Sounded{4000, 0.1}));
+}
+
 TEST(DrawProgramTest, AMacroPlaysTheDrawingKeysAndARecordingKeepsThem) {
     DrawRig played(ScreenMode::kCga320);
     played.display().setPixel(1, 100, 3);
