@@ -356,6 +356,28 @@ TEST(DrawProgramTest, AnUnknownLetterOrEscAtAToolsQuestionLeavesThePicture) {
     EXPECT_EQ(draw.keys().tones.back(), (test::FakeFrontEnd::Sounded{4000, 0.1}));
 }
 
+TEST(DrawProgramTest, ContinuousLinesLeaveATrailAndShadowFramesAShadow) {
+    struct Case {
+        const char* keys;
+        int x, y;  // a pixel that shows the difference
+        int colour;
+    };
+    const Case cases[] = {
+        // Freehand: the first segment stays; stretching: only the line to the end.
+        {"LS0+{Right}{Right}{Down}{Esc}", 165, 100, 3},
+        {"LS0{Right}{Right}{Down}{Esc}", 165, 100, 0},
+        // A shadow frame ended below and right of its start gets a band on its right side.
+        {"FH0{Right}{Right}{Right}{Right}{Down}{Down}{Down}{Down}{Esc}", 182, 115, 3},
+        {"FS0{Right}{Right}{Right}{Right}{Down}{Down}{Down}{Down}{Esc}", 182, 115, 0},
+    };
+    for (const Case& c : cases) {
+        DrawRig draw(ScreenMode::kCga320);
+        draw.keys().typeScript(std::string(c.keys) + "{Home}{Home}{Home}{Home}{Home}{Home}");
+        EXPECT_FALSE(draw.run()) << c.keys;
+        EXPECT_EQ(draw.display().pixel(c.x, c.y), c.colour) << c.keys;
+    }
+}
+
 TEST(DrawProgramTest, AMacroPlaysTheDrawingKeysAndARecordingKeepsThem) {
     DrawRig played(ScreenMode::kCga320);
     played.display().setPixel(1, 100, 3);
