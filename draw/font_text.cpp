@@ -62,7 +62,6 @@ void startFontText(DrawSession& draw) {
     }
     askFont(draw);
     askSource(draw);
-    s.switchCode = switch_code::kNormal;
     s.originCode = origin_code::kFromDraw;
     s.subCommand = "F";
     startProgram(draw, "KVFONTPR", " [Text] Loading font generator.");

@@ -21,7 +21,6 @@ constexpr int kQuitLast = 29;
 // screen's width and columns in the settings the graphing program reads.
 void prepareForGraphOrFonts(DrawSession& draw) {
     SharedState& s = draw.state;
-    s.switchCode = switch_code::kNormal;
     clearStatusRow(draw);
     if (s.screenMaxX == 639) {
         s.settingTexts[ts::kFrameRightPixel] = "639";
@@ -36,14 +35,11 @@ void startGraph(DrawSession& draw) {
     startProgram(draw, "KVGRAPH", " [Loading GRAPH]");
 }
 
-void startOutsideProgram(DrawSession& draw, std::string_view program, std::string_view banner) {
-    draw.state.switchCode = switch_code::kNormal;
-    startProgram(draw, program, banner);
-}
-
 }  // namespace
 
 void startProgram(DrawSession& draw, std::string_view program, std::string_view banner) {
+    // The program started finds the suite running, whichever program it is.
+    draw.state.switchCode = switch_code::kNormal;
     draw.cursor.hide(draw.machine.graphics);
     clearPromptRows(draw);
     draw.machine.text.putText(1, 1, banner);
@@ -74,9 +70,9 @@ void runProgramsMenu(DrawSession& draw) {
     }
     if (letter == 'T') {
         draw.state.originCode = origin_code::kFromDraw;
-        return startOutsideProgram(draw, "KVTEXTED", " [Loading Text Editor]");
+        return startProgram(draw, "KVTEXTED", " [Loading Text Editor]");
     }
-    if (letter == 'L') return startOutsideProgram(draw, "KVLINE", " [Loading LINE program]");
+    if (letter == 'L') return startProgram(draw, "KVLINE", " [Loading LINE program]");
     showMenu(draw);
 }
 
