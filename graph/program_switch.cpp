@@ -60,9 +60,8 @@ void start(GraphSession& graph, const Switch& row, const Undo& undo) {
         s.pictureProgram = undo.pictureProgram;
         s.blockChart = undo.blockChart;
         clearPromptLine(graph);
-        showErrorReport(graph, row.missingReport.empty()
-                                   ? row.program + " program not found. Press <Ent>"
-                                   : row.missingReport);
+        showErrorReport(graph, row.missingReport.empty() ? programNotFoundMessage(row.program)
+                                                         : row.missingReport);
     }
 }
 

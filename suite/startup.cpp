@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "draw/draw_program.h"
 #include "file/file_messages.h"
 #include "file/file_program.h"
 #include "file/import_source.h"
@@ -50,7 +51,7 @@ std::unique_ptr<SharedState> startingState(const Options& options) {
 }
 
 std::string firstProgram(const Options& options) {
-    return options.start == "draw" ? "KVDRAW" : std::string(kGraphProgramName);
+    return options.start == "draw" ? std::string(kDrawProgramName) : std::string(kGraphProgramName);
 }
 
 // The settings file as it must be for this run: what it remembers, with what the command
@@ -85,6 +86,7 @@ void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kFileProgramName), runFileProgram);
     registry.add(std::string(kTextEditorProgramName), runTextEditorProgram);
     registry.add(std::string(kFontPrintProgramName), runFontPrintProgram);
+    registry.add(std::string(kDrawProgramName), runDrawProgram);
 }
 
 std::optional<std::string> missingFirstProgram(const Options& options,

@@ -133,11 +133,27 @@ pc::Key ProgramInput::dialogueKey() {
         sound(machine_, tones::kErrorBeep);
         return enterKey();
     }
-    const std::string& text = item->text;
-    if (item->kind == MacroItem::Kind::kEnter || text.empty()) return enterKey();
-    if (item->kind == MacroItem::Kind::kKey) return keyOfText(text);
+    return keyOfItem(*item);
+}
+
+pc::Key ProgramInput::keyOfItem(const MacroItem& item) {
+    const std::string& text = item.text;
+    if (item.kind == MacroItem::Kind::kEnter || text.empty()) return enterKey();
+    if (item.kind == MacroItem::Kind::kKey) return keyOfText(text);
     pending_ = text.substr(1);
     return pc::Key::character(static_cast<std::uint8_t>(text.front()));
+}
+
+std::optional<pc::Key> ProgramInput::pollKey() {
+    if (!pending_.empty() || macroPlays(state_)) {
+        if (!pending_.empty()) return dialogueKey();
+        const std::optional<MacroItem> item = nextMacroItem(machine_, state_);
+        if (!item) return std::nullopt;
+        return keyOfItem(*item);
+    }
+    const std::optional<pc::Key> key = machine_.pollKey();
+    if (key) recordKey(state_, key->text());
+    return key;
 }
 
 std::string ProgramInput::dialogueLine() {

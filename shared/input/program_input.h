@@ -18,6 +18,8 @@ namespace kv {
 // catches it (a command that must tidy up catches it and throws it on).
 struct CommandAbandoned {};
 
+struct MacroItem;
+
 inline constexpr std::string_view kEscAnswer = "\x1b";
 inline constexpr std::string_view kEnterAnswer = "\r";
 
@@ -106,6 +108,10 @@ public:
     // macro's next item, or the user's line, recorded, where Esc is ignored as other
     // control keys are.  The end of the macro gives "".
     std::string dialogueLine();
+    // The next key of a command loop that polls (the drawing program's, which follows the
+    // mouse between keys): the playing macro's next key, or the key the user has typed,
+    // recorded; nothing when no key is waiting or the macro has just ended.
+    std::optional<pc::Key> pollKey();
 
     // Discards every key waiting, and the rest of an answer being typed.
     void discardPending();
@@ -129,6 +135,8 @@ private:
     class TypingName;
 
     std::string playedOrAsked(const MenuQuestion& question);
+    // The first key of a macro item; the rest of an answer is typed by the next calls.
+    pc::Key keyOfItem(const MacroItem& item);
     // A line or name the user gave, recorded; nothing (Esc) drops a recording and abandons.
     std::string recordedOrLeft(const std::optional<std::string>& typed);
     void showFileNamePrompt(const FileNamePrompt& prompt, const std::string& typed) const;

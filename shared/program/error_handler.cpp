@@ -37,7 +37,7 @@ bool ErrorHandler::report(const pc::DosError& error) const {
 
 void ErrorHandler::show(std::string_view message) const {
     if (reporting_.beforeReport) reporting_.beforeReport();
-    sound(machine_, tones::kErrorReport);
+    sound(machine_, reporting_.signal);
     machine_.text.writeRow(reporting_.row, message);
     machine_.readKey();
     machine_.text.writeRow(reporting_.row, {});

@@ -7,6 +7,7 @@
 
 #include "pc/core/dos_error.h"
 #include "pc/machine/machine.h"
+#include "shared/program/tones.h"
 
 namespace kv {
 
@@ -16,6 +17,8 @@ namespace kv {
 struct ErrorReporting {
     std::string tag;  // "KVG Err: ", "[Error] ", ...
     int row = pc::TextScreen::kRows;
+    // The signal that comes with every report.
+    TonePair signal = tones::kErrorReport;
     // The program's own report for some errors; the others get the standard message.
     std::function<std::optional<std::string>(const pc::DosError&)> ownMessage;
     // Before a report is shown (a playing macro ends, the screen gets ready) and after its

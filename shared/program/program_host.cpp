@@ -48,4 +48,8 @@ void ProgramHost::run(std::string_view first, pc::Machine& machine, SharedState&
     }
 }
 
+std::string programNotFoundMessage(std::string_view name) {
+    return std::string(name) + " program not found. Press <Ent>";
+}
+
 }  // namespace kv

@@ -48,10 +48,16 @@ public:
     void run(std::string_view first, pc::Machine& machine, SharedState& state);
 
     const std::string& running() const { return running_; }
+    // Whether `name` can be started (matched as chain matches it).
+    bool has(std::string_view name) const { return registry_.find(name) != nullptr; }
 
 private:
     const ProgramRegistry& registry_;
     std::string running_;
 };
+
+// What a program that could not start another one tells the user: the name the caller gave
+// + " program not found. Press <Ent>".
+std::string programNotFoundMessage(std::string_view name);
 
 }  // namespace kv

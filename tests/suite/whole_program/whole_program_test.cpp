@@ -124,8 +124,6 @@ TEST_F(WholeProgram, BadInputIsRefusedWithAMessageAndStatus2) {
         {{"--headless", "--text", missing + "/t.txt"},
          "kelvantor: --text '" + missing + "/t.txt': no such directory '" + missing + "'\n"},
         {{"--dir", root().string()}, "kelvantor: no display; use --headless\n"},
-        {{"--headless", "--dir", root().string(), "--start", "draw"},
-         "kelvantor: KVDRAW program not found\n"},
         {{"--dir", root().string(), "--keys", keys},
          "kelvantor: " + keys + ":2:1: unknown name {Foo}\n"},
     };
