@@ -12,7 +12,6 @@ void placeDate(GraphSession&) {}
 void changePeriod(GraphSession&) {}
 void setYAxisTitle(GraphSession&, const std::string&) {}
 void setYLabelSide(GraphSession&, const std::string&) {}
-void seriesTitles(GraphSession&, const std::string&) {}
 void pan(GraphSession&) {}
 void zoom(GraphSession&) {}
 void placeScreenText(GraphSession&) {}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/frame/graph_area.h"
+#include "graph/types/drawing_state.h"
 #include "pc/machine/machine.h"
 #include "shared/data/data_file.h"
 #include "shared/input/program_input.h"
@@ -43,16 +44,6 @@ struct GraphSettings {
 };
 
 enum class ColumnType { kNormal };
-
-// The drawing state of the graph engine that a reset of the graph state clears.
-// Whether the area is set up is GraphFrame::setUp.
-struct GraphDrawing {
-    int valueLabelCount = 0;
-    int lineThickness = 0;
-    // The colour columns and areas are filled with: the series colour as each graph command
-    // starts.  The inside of the frame keeps its own colour, SharedState::fillColour.
-    int columnFillColour = 0;
-};
 
 // What the graph-type prompts offer as the last choice; kept until changed.
 struct GraphTypeChoices {
@@ -92,6 +83,7 @@ struct GraphSession {
     GraphFrame frame;
     // The data-file link, with the run's count of read errors.
     DataFiles dataFiles;
+    // The drawing state of the graph engine, which a reset of the graph state clears.
     GraphDrawing drawing;
     GraphTypeChoices choices;
     // Set to 2 by a change of resolution and counted down once a pass of the command loop, so

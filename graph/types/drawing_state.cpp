@@ -1,0 +1,14 @@
+#include "graph/types/drawing_state.h"
+
+namespace kv {
+
+void startNewGraph(GraphDrawing& drawing) {
+    drawing.valueLabelCount = 0;
+    drawing.seriesCounter = 0;
+    drawing.titles.widthSum = 0;
+    drawing.mayNarrow = true;
+    drawing.points = {};
+    drawing.columnAfterLast = 0;
+}
+
+}  // namespace kv
