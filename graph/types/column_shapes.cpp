@@ -5,6 +5,12 @@
 
 namespace kv {
 
+namespace {
+
+constexpr int kNarrowestShadow = 2;
+
+}  // namespace
+
 int columnUnit(int spacing, int count) {
     if (spacing <= 1) return 1;
     return std::max(spacing / (count + 2), 1);
@@ -31,9 +37,11 @@ void drawColumn(GraphCanvas& canvas, const ColumnLook& look, const ColumnBox& bo
     if (!look.shadow) return;
     const bool below = box.top >= zeroRow;
     const int shadowTop = below ? box.bottom - 3 : box.top + 3;
-    const int shadowRight =
-        static_cast<int>(std::lround(box.right + canvas.drawing.pointSpacing * 0.5 - 2));
-    if (shadowRight <= box.right) return;
+    // Half a point's spacing less two leaves no room at all at the spacings most graphs
+    // have; a shadow keeps two pixels so that it shows.
+    const int shadowRight = std::max(
+        static_cast<int>(std::lround(box.right + canvas.drawing.pointSpacing * 0.5 - 2)),
+        box.right + kNarrowestShadow);
     canvas.machine.graphics.filledBox(box.right + 1, shadowTop, shadowRight, zeroRow,
                                       canvas.seriesColour());
 }

@@ -19,11 +19,11 @@ void lowColour(GraphCanvas& canvas) {
     s.maxColour = s.monochromeDisplay == 0 ? s.maxColour - 1 : 15;
 }
 
-// The closes' colour: the next one, or black over a filled band where the screen has few.
+// The closes' colour: the next one; over a filled band black, since the next colour after
+// the lows' is the band's own on EGA and the closes would not show.
 void closeColour(GraphCanvas& canvas, bool areaFill) {
     SharedState& s = canvas.state;
-    const bool few = !isEga(s) || s.monochromeDisplay == 1;
-    s.maxColour = areaFill && few ? 0 : s.maxColour + 1;
+    s.maxColour = areaFill ? 0 : s.maxColour + 1;
 }
 
 SeriesTrace pointJoin(GraphCanvas& canvas, int high, bool closes) {
