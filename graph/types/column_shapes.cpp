@@ -39,9 +39,9 @@ void drawColumn(GraphCanvas& canvas, const ColumnLook& look, const ColumnBox& bo
     const int shadowTop = below ? box.bottom - 3 : box.top + 3;
     // Half a point's spacing less two leaves no room at all at the spacings most graphs
     // have; a shadow keeps two pixels so that it shows.
-    const int shadowRight = std::max(
-        static_cast<int>(std::lround(box.right + canvas.drawing.pointSpacing * 0.5 - 2)),
-        box.right + kNarrowestShadow);
+    const int shadowRight =
+        std::max(static_cast<int>(std::lround(box.right + canvas.drawing.pointSpacing * 0.5 - 2)),
+                 box.right + kNarrowestShadow);
     canvas.machine.graphics.filledBox(box.right + 1, shadowTop, shadowRight, zeroRow,
                                       canvas.seriesColour());
 }

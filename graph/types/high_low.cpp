@@ -19,11 +19,12 @@ void lowColour(GraphCanvas& canvas) {
     s.maxColour = s.monochromeDisplay == 0 ? s.maxColour - 1 : 15;
 }
 
-// The closes' colour: the next one; over a filled band black, since the next colour after
-// the lows' is the band's own on EGA and the closes would not show.
+// The closes' colour: the next one the screen has; over a filled band black, since the next
+// colour after the lows' is the band's own on EGA and the closes would not show.
 void closeColour(GraphCanvas& canvas, bool areaFill) {
-    SharedState& s = canvas.state;
-    s.maxColour = areaFill ? 0 : s.maxColour + 1;
+    const int next = canvas.seriesColour() + 1;
+    const int highest = canvas.machine.display.geometry().maxColour;
+    canvas.state.maxColour = static_cast<Single>(areaFill ? 0 : next > highest ? 1 : next);
 }
 
 SeriesTrace pointJoin(GraphCanvas& canvas, int high, bool closes) {

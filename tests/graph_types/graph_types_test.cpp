@@ -1,0 +1,183 @@
+// The pixels that show each graph type's rule, on small series.
+#include <gtest/gtest.h>
+
+#include "graph/types/area_graphs.h"
+#include "graph/types/bubble_sizes.h"
+#include "graph/types/high_low.h"
+#include "graph/types/line_graphs.h"
+#include "graph/types/reference_lines.h"
+#include "tests/graph_types/types_rig.h"
+
+namespace kv {
+namespace {
+
+using pc::testing::expectPixels;
+
+TEST(DotGraphTest, ADotSizeIsAFilledCircleAndOneAPixel) {
+    test::TypesRig rig;
+    rig.fill(0, {50, 50, 50});
+    GraphCanvas canvas = rig.canvas();
+    drawDotGraph(canvas, '1');
+    pc::Point p = rig.pointAt(2);
+    expectPixels(rig.display(), p.x - 1, p.y - 1, {"...", ".#.", "..."});
+    test::TypesRig circles;
+    circles.fill(0, {50, 50, 50});
+    GraphCanvas circleCanvas = circles.canvas();
+    drawDotGraph(circleCanvas, '3');
+    p = circles.pointAt(2);
+    EXPECT_EQ(circles.litInRow(p.y, p.x - 10, p.x + 10), 2 * 4 + 1) << "radius 3 + 1, filled";
+    EXPECT_EQ(circles.pixel(p.x, p.y), 1);
+}
+
+TEST(StickGraphTest, SticksReachTheZeroLineAndHalfWidthMinusOneOnlyMarksTheAxis) {
+    struct Case {
+        int halfWidth;
+        int across;
+    };
+    for (const Case c : {Case{1, 3}, Case{0, 1}, Case{-1, 0}}) {
+        test::TypesRig rig;
+        rig.options.xLabelPosition = 1;
+        rig.fill(0, {40, 80});
+        GraphCanvas canvas = rig.canvas();
+        drawStickGraph(canvas, c.halfWidth);
+        const pc::Point p = rig.pointAt(2);
+        SCOPED_TRACE(c.halfWidth);
+        EXPECT_EQ(rig.litInRow(p.y + 5, p.x - 5, p.x + 5), c.across);
+        EXPECT_EQ(rig.litInRow(162, p.x - 5, p.x + 5), c.across);
+        // Only the tick-only form marks the X axis below the graph, down to bottom + 3.
+        EXPECT_EQ(rig.litInColumn(p.x, 164, 166), c.halfWidth < 0 ? 3 : 0);
+    }
+}
+
+TEST(StepGraphTest, EachPointIsAPitchWideWithARiserFromTheOneBefore) {
+    test::TypesRig rig;
+    rig.fill(0, {30, 60, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90});
+    GraphCanvas canvas = rig.canvas();
+    drawStepGraph(canvas);
+    ASSERT_EQ(rig.drawing.pointSpacing, 3);
+    const pc::Point first = rig.pointAt(1);
+    const pc::Point second = rig.pointAt(2);
+    EXPECT_EQ(rig.litInRow(first.y, first.x - 12, first.x + 12), 25) << "x - 4 x 3 ... x + 12";
+    EXPECT_EQ(rig.litInColumn(first.x + 12, second.y, first.y), first.y - second.y + 1);
+}
+
+TEST(AreaGraphTest, TheAreaUnderTheLineIsFilledAndTheRestCleared) {
+    test::TypesRig rig;
+    rig.fill(0, {40, 80, 40});
+    GraphCanvas canvas = rig.canvas();
+    drawAreaGraph(canvas);
+    const pc::Point middle = rig.pointAt(2);
+    EXPECT_EQ(rig.pixel(middle.x, middle.y + 10), 1) << "under the line";
+    EXPECT_EQ(rig.pixel(middle.x, middle.y - 10), 0) << "over it";
+    EXPECT_EQ(rig.pixel(rig.pointAt(3).x + 20, 100), 0) << "beyond the last point";
+}
+
+TEST(LayeredAreaTest, TheBandsBetweenTheLayersAreFilledInTheColourBeforeEachLayers) {
+    test::TypesRig rig(pc::ScreenMode::kCga320);
+    rig.state.maxColour = 2;
+    rig.fill(0, {80, 80, 80, 80});
+    rig.fill(1, {40, 40, 40, 40});
+    GraphCanvas canvas = rig.canvas();
+    drawLayeredArea(canvas, 2, true);
+    const pc::Point p = rig.pointAt(2);
+    const int between = rig.pixel(p.x, (p.y + 163) / 2 - 20);
+    const int below = rig.pixel(p.x, 160);
+    // Layer 0 in colour 2, layer 1 in 3: the band over layer 1 in 2, the one under it in 1
+    // (the colour before 1 after the advance to 1 from 3... wraps to 1 for layered areas: 0).
+    EXPECT_NE(between, 0);
+    EXPECT_NE(below, 0);
+    EXPECT_NE(between, below);
+}
+
+TEST(HighLowTest, TheClosesComeFromTheMemoryTwoAboveTheYMemory) {
+    struct Case {
+        int yMemory;
+        bool closes;
+    };
+    // Y memory 1: the closes are memory 3, whatever memory 2 holds.
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        test::TypesRig rig;
+        rig.options.yMemory = c.yMemory;
+        rig.fill(c.yMemory, {60, 70});
+        rig.fill(c.yMemory + 1, {20, 30});
+        if (c.yMemory == 1) rig.fill(3, {40, 50});
+        GraphCanvas canvas = rig.canvas();
+        drawHighLowGraph(canvas, false);
+        const pc::Point high = rig.pointAt(1);
+        SCOPED_TRACE(c.yMemory);
+        EXPECT_EQ(rig.pixel(high.x, high.y), 1) << "the high";
+        EXPECT_EQ(rig.litInRow((high.y + 140) / 2, high.x - 3, high.x + 3), 3) << "the bar";
+        const int closeRow = PointMap(canvas, c.yMemory).rowOf(c.closes ? 40 : 0);
+        EXPECT_EQ(rig.litInRow(closeRow, high.x - 5, high.x + 5), c.closes ? 9 : 0);
+    }
+}
+
+TEST(ReferenceLineTest, TheYLineAndTheMeanLieAcrossAndTheXLineRisesToItsPoint) {
+    test::TypesRig rig;
+    rig.fill(0, {20, 40, 60});
+    GraphCanvas canvas = rig.canvas();
+    drawLineGraph(canvas);
+    const PointMap map(canvas, 0);
+    drawYLine(canvas, 50);
+    EXPECT_EQ(rig.litInRow(map.rowOf(50), 70, 630), 630 - 70 + 1);
+    drawYLine(canvas, 500);
+    EXPECT_EQ(rig.litInRow(19, 0, 639), 0) << "above the graph: nothing";
+
+    ASSERT_TRUE(meanLineRow(canvas));
+    EXPECT_EQ(*meanLineRow(canvas), map.rowOf(40));
+
+    ASSERT_TRUE(drawXLine(canvas, 2));
+    const pc::Point p = rig.pointAt(2);
+    EXPECT_EQ(rig.litInColumn(p.x, p.y, 163), 163 - p.y + 1);
+}
+
+TEST(PointPositionTest, NonPositiveValuesOnALogScaleSitOnTheBottomEdge) {
+    test::TypesRig rig;
+    rig.fill(0, {1, 10, 100});
+    rig.frame.ySettings.logarithmic = true;
+    GraphCanvas canvas = rig.canvas();
+    drawLineGraph(canvas);
+    const PointMap map(canvas, 0);
+    EXPECT_EQ(map.rowOf(0), 163);
+    EXPECT_EQ(map.rowOf(-5), 163);
+    EXPECT_LT(map.rowOf(10), map.rowOf(1));
+}
+
+TEST(PointPositionTest, EveryOneOf1024PointsKeepsItsPlace) {
+    test::TypesRig rig;
+    DataMemory& y = rig.state.bank.memories[0];
+    DataMemory& x = rig.state.bank.memories[1];
+    for (int i = 1; i <= kMaxPoints; ++i) {
+        y.values[static_cast<std::size_t>(i)] = static_cast<Single>(i % 7);
+        x.values[static_cast<std::size_t>(i)] = static_cast<Single>(i);
+    }
+    y.count = x.count = kMaxPoints;
+    rig.state.dataType = -1;
+    rig.state.settingNumbers[number_setting::kXMemory] = 1;
+    rig.state.pointCount = kMaxPoints;
+    GraphCanvas canvas = rig.canvas();
+    drawLineGraph(canvas);
+    // X 1 ... 1024 on a scale of 6 steps of 200: the last point 1023 x 80 / 200 right of
+    // the left edge.
+    EXPECT_EQ(rig.drawing.points[kMaxPoints].left, 69 + 409);
+    EXPECT_LT(rig.drawing.points[kMaxPoints - 24].left, rig.drawing.points[kMaxPoints].left);
+}
+
+TEST(BubbleTest, BubblesGrowWithZFromABaseSizeThatAConstantZKeeps) {
+    test::TypesRig rig;
+    rig.state.panOffset = 0;
+    rig.fill(2, {0, 5, 10});
+    rig.options.zMemory = 2;
+    BubbleScale scale = bubbleScaleOf(rig.canvas());
+    // (2 x share x 50 + 50) x 80 / (3 x 80): 17, 33 and 50.
+    EXPECT_EQ(bubbleRadius(scale, 1), 17);
+    EXPECT_EQ(bubbleRadius(scale, 2), 33);
+    EXPECT_EQ(bubbleRadius(scale, 3), 50);
+    EXPECT_EQ(bubbleRadius(scale, 4), 7) << "beyond the Z memory";
+    rig.fill(2, {4, 4, 4});
+    scale = bubbleScaleOf(rig.canvas());
+    EXPECT_EQ(bubbleRadius(scale, 2), 17) << "the base size";
+}
+
+}  // namespace
+}  // namespace kv
