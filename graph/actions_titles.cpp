@@ -4,7 +4,7 @@
 #include "graph/graph_actions.h"
 #include "graph/graph_canvas.h"
 #include "graph/prompt_question.h"
-#include "graph/types/series_titles.h"
+#include "graph/types/series_drawing.h"
 #include "shared/data/memory_names.h"
 
 namespace kv::graph_action {
@@ -43,7 +43,7 @@ void titleLocation(GraphSession& graph) {
     }
 }
 
-// The new title of a memory, shown at once in the place of the old one.
+// The new title of a memory, shown at once in the place of the next series title.
 void newTitle(GraphSession& graph) {
     const std::optional<int> memory = askedMemory(graph.input.key(memoryListQuestion(graph.state)));
     if (!memory) return;
@@ -53,13 +53,9 @@ void newTitle(GraphSession& graph) {
     DataMemory& m = graph.state.bank.memories[static_cast<std::size_t>(*memory)];
     const std::string old = shownTitle(m.title, columns);
     m.title = shownTitle(text, columns);
-    if (m.count <= 1 || !graph.drawing.titles.shown) return;
+    if (m.count <= 1) return;
     GraphCanvas canvas = canvasOf(graph);
-    const int row = graph.drawing.titles.row.value_or(stackedTitleRow(canvas));
-    const int column = graph.drawing.titles.column.value_or(graph.frame.layout.leftFrameColumn + 9);
-    if (row < 1 || row > 24 || column < 1 || column > columns) return;
-    graph.machine.text.putText(row, column, std::string(old.size(), ' '));
-    graph.machine.text.putText(row, column, m.title);
+    showSeriesTitle(canvas, *memory, LegendSample::lineOf(seriesLine(canvas)), old.size());
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ void drawSample(GraphCanvas& canvas, int row, const LegendSample& sample) {
     fillColumn(canvas.machine, {left, top, right, bottom}, *sample.box);
 }
 
-void showEntry(GraphCanvas& canvas, const std::string& title, const LegendSample& sample) {
+void showEntry(GraphCanvas& canvas, const std::string& title, const LegendSample& sample,
+               std::size_t blankWidth) {
     TitlePlacement& titles = canvas.drawing.titles;
     if (!titles.shown) return;
     const int row = titles.row.value_or(stackedTitleRow(canvas));
@@ -47,7 +48,7 @@ void showEntry(GraphCanvas& canvas, const std::string& title, const LegendSample
     if (column < 1 || column > canvas.state.textColumns) return;
     pc::TextScreen& screen = canvas.machine.text;
     const int colour = screen.colour();
-    screen.putText(row, column, std::string(title.size(), ' '));
+    screen.putText(row, column, std::string(std::max(title.size(), blankWidth), ' '));
     screen.setColour(canvas.seriesColour() > 0 ? canvas.seriesColour() : canvas.drawingColour());
     screen.putText(row, column, title);
     screen.setColour(colour);
@@ -66,14 +67,15 @@ int stackedTitleRow(const GraphCanvas& canvas) {
     return 22 - 3 * canvas.layout().topDivisions + canvas.drawing.seriesCounter;
 }
 
-void showSeriesTitle(GraphCanvas& canvas, int memory, const LegendSample& sample) {
+void showSeriesTitle(GraphCanvas& canvas, int memory, const LegendSample& sample,
+                     std::size_t blankWidth) {
     const std::string title = shownTitle(canvas.memory(memory).title, canvas.state.textColumns);
     canvas.state.currentTitle = title;
-    showEntry(canvas, title, sample);
+    showEntry(canvas, title, sample, blankWidth);
 }
 
 void showMeanEntry(GraphCanvas& canvas, const LineLook& line) {
-    showEntry(canvas, "Mean", LegendSample::lineOf(line));
+    showEntry(canvas, "Mean", LegendSample::lineOf(line), 0);
 }
 
 }  // namespace kv

@@ -21,8 +21,10 @@ struct LegendSample {
 
 // The title of `memory` after its series: one under the other from the top of the graph, or
 // along the row the user gave, each with its legend sample and 4 columns after the one
-// before.  The title becomes the current title.
-void showSeriesTitle(GraphCanvas& canvas, int memory, const LegendSample& sample);
+// before.  The title becomes the current title.  What stood in its place is blanked first, at
+// least `blankWidth` characters of it.
+void showSeriesTitle(GraphCanvas& canvas, int memory, const LegendSample& sample,
+                     std::size_t blankWidth = 0);
 // The mean line's entry: "Mean" with a piece of its line.
 void showMeanEntry(GraphCanvas& canvas, const LineLook& line);
 
