@@ -10,13 +10,18 @@
 #include "graph/types/area_graphs.h"
 #include "graph/types/column_graphs.h"
 #include "graph/types/high_low.h"
+#include "graph/types/horizontal_bars.h"
 #include "graph/types/line_graphs.h"
 #include "graph/types/reference_lines.h"
+#include "graph/types/series_area.h"
 
 namespace kv::graph_action {
 
 namespace {
 
+constexpr int kBarsPrompt = 36;
+constexpr int kBarKindsPrompt = 37;
+constexpr int kBarValueLabelsPrompt = 39;
 constexpr int kPatternPrompt = 44;
 
 bool colourFillMode(const GraphSession& graph) {
@@ -85,7 +90,36 @@ void areaGraph(GraphSession& graph) {
     drawAreaGraph(canvas);
 }
 
-void horizontalBars(GraphSession&) {}
+void horizontalBars(GraphSession& graph) {
+    const SharedState& s = graph.state;
+    int& count = graph.choices.columnCount;
+    const std::string head = s.promptTexts[kBarsPrompt] + std::to_string(count) + "]";
+    const char kind = keyOf(graph.input.key(
+        questionOf(head + s.promptTexts[kBarKindsPrompt], static_cast<int>(head.size()) + 1)));
+    BarChart chart;
+    if (kind == 'S' || kind == '1') {
+        chart.kind = BarChart::Kind::kStacked;
+    } else if (kind == 'G') {
+        chart.kind = BarChart::Kind::kSharedBase;
+    } else {
+        if (kind >= '2' && kind <= '9') count = kind - '0';
+        chooseColumnForm(
+            graph.drawing,
+            keyOf(graph.input.key(questionOf("[Col] Adjacent sHadow Overlapped Spaced"))));
+    }
+    chart.count = chart.kind == BarChart::Kind::kGrouped ? count : std::max(count, 2);
+    chart.labelsRight = graph.input.key(questionOf("[Labels] Left or Right of bars:")) == "R";
+    if (graph.settings.valueLabels == 1) {
+        chart.valueLabelsRight =
+            graph.input.key(questionOf(s.promptTexts[kBarValueLabelsPrompt])) == "R";
+    }
+    if (graph.input.key(questionOf("Alter X scale? N or Y:")) == "Y") {
+        alterXScale(graph.machine, graph.frame, graph.input, valuesOf(graph.yMemory()));
+    }
+    if (!(graph.drawing.shadow && colourFillMode(graph))) askColumnFill(graph);
+    GraphCanvas canvas = canvasOf(graph);
+    drawHorizontalBars(canvas, chart);
+}
 
 void columnGraph(GraphSession& graph, int count, const std::string& columnKind) {
     GraphDrawing& d = graph.drawing;

@@ -7,6 +7,7 @@ void startNewGraph(GraphDrawing& drawing) {
     drawing.seriesCounter = 0;
     drawing.titles.widthSum = 0;
     drawing.mayNarrow = true;
+    drawing.barChart = false;
     drawing.points = {};
     drawing.columnAfterLast = 0;
 }

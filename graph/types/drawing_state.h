@@ -61,6 +61,8 @@ struct GraphDrawing {
     int pointSpacing = 1;
     // The right edge moves in to the data once, for the first series after a reset.
     bool mayNarrow = true;
+    // The graph is a horizontal bar chart: its titles go under it, along the bottom row.
+    bool barChart = false;
     TitlePlacement titles;
     XScale xScale;
     // Where each point of the last series stood, for all 1024 points.

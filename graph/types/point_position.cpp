@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/types/x_scale.h"
 #include "pc/raster/coordinates.h"
 
 namespace kv {
@@ -69,8 +70,7 @@ double PointMap::rawXOf(int i) const {
         return layout.leftPixel +
                std::log10(x / frame.xLog->decadeValue(0)) * frame.xLog->pixelsPerDecade;
     }
-    const XScale& scale = canvas_.drawing.xScale;
-    return layout.leftPixel + (x - scale.low) * canvas_.state.textColumns / scale.step;
+    return xPositionOf(canvas_, x);
 }
 
 std::optional<int> PointMap::xOf(int i) const {

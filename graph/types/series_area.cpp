@@ -46,7 +46,10 @@ int pixelRowOfText(const GraphCanvas& canvas, int row) {
 void prepareSeriesArea(GraphCanvas& canvas, const AreaRequest& request) {
     GraphFrame& frame = canvas.frame;
     const bool fresh = !frame.setUp;
-    if (fresh) canvas.drawing.pointSpacing = spacingFor(canvas, request.minimumSpacing);
+    if (fresh) {
+        const bool wideBars = request.horizontalBars && canvas.state.screenMaxX == 639;
+        canvas.drawing.pointSpacing = wideBars ? 1 : spacingFor(canvas, request.minimumSpacing);
+    }
     const SharedState& s = canvas.state;
     const int xMemory =
         std::clamp(whole(s.settingNumbers[number_setting::kXMemory]), 0, kMemoryCount - 1);
@@ -56,13 +59,14 @@ void prepareSeriesArea(GraphCanvas& canvas, const AreaRequest& request) {
                       .xValues = valuesOf(canvas.memory(xMemory)),
                       .kind = {.randomX = s.dataType < 0, .horizontalBars = request.horizontalBars},
                       .xLabelsOnAxis = o.xLabelPosition == 1,
-                      .yLabels = o.yLabels,
+                      // The values of bars run across, on the X scale.
+                      .yLabels = o.yLabels && !request.horizontalBars,
                       .marks = o.marks,
                       .zoomWindow = o.zoomWindow});
     if (!fresh) return;
     canvas.drawing.seriesCounter = 0;
     canvas.drawing.titles.widthSum = 0;
-    if (s.dataType < 0) prepareXScale(canvas, xMemory);
+    if (s.dataType < 0 && !request.horizontalBars) prepareXScale(canvas, xMemory);
 }
 
 }  // namespace kv

@@ -10,6 +10,8 @@ namespace kv {
 namespace {
 
 constexpr int kSampleWidth = 17;
+// Bars fill the graph from top to bottom, so their titles run along the row under it.
+constexpr int kBarTitleRow = 24;
 constexpr int kTitleGap = 4;
 
 // The first title's column, and the pixel column the samples start at.
@@ -42,9 +44,11 @@ void showEntry(GraphCanvas& canvas, const std::string& title, const LegendSample
                std::size_t blankWidth) {
     TitlePlacement& titles = canvas.drawing.titles;
     if (!titles.shown) return;
-    const int row = titles.row.value_or(stackedTitleRow(canvas));
+    std::optional<int> alongRow = titles.row;
+    if (!alongRow && canvas.drawing.barChart) alongRow = kBarTitleRow;
+    const int row = alongRow.value_or(stackedTitleRow(canvas));
     if (row < 1 || row > 24) return;
-    const int column = titleColumn(canvas) + (titles.row ? titles.widthSum : 0);
+    const int column = titleColumn(canvas) + (alongRow ? titles.widthSum : 0);
     if (column < 1 || column > canvas.state.textColumns) return;
     pc::TextScreen& screen = canvas.machine.text;
     const int colour = screen.colour();
@@ -52,7 +56,7 @@ void showEntry(GraphCanvas& canvas, const std::string& title, const LegendSample
     screen.setColour(canvas.seriesColour() > 0 ? canvas.seriesColour() : canvas.drawingColour());
     screen.putText(row, column, title);
     screen.setColour(colour);
-    if (!titles.row) return;
+    if (!alongRow) return;
     drawSample(canvas, row, sample);
     titles.widthSum += static_cast<int>(title.size()) + kTitleGap;
 }

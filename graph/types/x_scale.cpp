@@ -13,17 +13,22 @@ namespace {
 // The spacing of points along an X scale never exceeds this.
 constexpr int kWidestOtherSpacing = 9;
 
-void drawScaleLabels(GraphCanvas& canvas, const XScale& scale) {
+void drawScaleLabels(GraphCanvas& canvas, const XScale& scale, bool horizontalBars) {
     const GraphLayout& layout = canvas.layout();
     const int tc = canvas.state.textColumns;
     const int y = pixelRowOfText(canvas, xLabelRow(canvas));
     for (int i = 1; i <= scale.divisions + 1; ++i) {
         const std::string text = axisNumberText(shownValue(scale.low + (i - 1) * scale.step));
         const double column = layout.leftFrameColumn + 5 + 5.0 * (i - 1) * tc / 40;
-        const int centre = static_cast<int>(std::lround((column - 1) * 8 + 4));
+        // A label centred on a text column stands over the x of its value.
+        const int centre = static_cast<int>(std::lround(8 * column - 3));
         const int start = centre - 4 * static_cast<int>(text.size());
         if (start + 8 * static_cast<int>(text.size()) > layout.rightPixel + 8) break;
         drawPixelText(canvas.machine, start, y, text, canvas.drawingColour());
+        if (horizontalBars && layout.grid != GridType::kNone) {
+            canvas.machine.graphics.line(centre, layout.bottomPixel, centre, layout.topPixel,
+                                         canvas.drawingColour(), layout.gridStyle);
+        }
     }
 }
 
@@ -46,6 +51,21 @@ XScale computeXScale(const AxisSettings& settings, DataRange range, int division
     return scale;
 }
 
+double xPositionOf(const GraphCanvas& canvas, double x) {
+    const XScale& scale = canvas.drawing.xScale;
+    return canvas.layout().leftPixel + (x - scale.low) * canvas.state.textColumns / scale.step;
+}
+
+void showXScale(GraphCanvas& canvas, const XScale& scale, bool horizontalBars) {
+    const GraphLayout& layout = canvas.layout();
+    const int zeroX = layout.leftPixel + scale.zeroDivision * canvas.state.textColumns;
+    if (zeroX < layout.rightPixel) {
+        canvas.machine.graphics.line(zeroX, layout.bottomPixel, zeroX, layout.topPixel,
+                                     canvas.drawingColour());
+    }
+    if (canvas.options.xLabelPosition == 1) drawScaleLabels(canvas, scale, horizontalBars);
+}
+
 void prepareXScale(GraphCanvas& canvas, int xMemory) {
     const GraphLayout& layout = canvas.layout();
     const int tc = canvas.state.textColumns;
@@ -57,12 +77,7 @@ void prepareXScale(GraphCanvas& canvas, int xMemory) {
     x.monthOrLowX = static_cast<Single>(scale.low);
     x.yearOrXStep = static_cast<Single>(scale.step);
     if (canvas.frame.xLog) return;
-    const int zeroX = layout.leftPixel + scale.zeroDivision * tc;
-    if (zeroX < layout.rightPixel) {
-        canvas.machine.graphics.line(zeroX, layout.bottomPixel, zeroX, layout.topPixel,
-                                     canvas.drawingColour());
-    }
-    if (canvas.options.xLabelPosition == 1) drawScaleLabels(canvas, scale);
+    showXScale(canvas, scale, false);
 }
 
 }  // namespace kv

@@ -1,11 +1,16 @@
 // The pixels that show each graph type's rule, on small series.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "graph/types/area_graphs.h"
 #include "graph/types/bubble_sizes.h"
+#include "graph/types/column_graphs.h"
 #include "graph/types/high_low.h"
+#include "graph/types/horizontal_bars.h"
 #include "graph/types/line_graphs.h"
 #include "graph/types/reference_lines.h"
+#include "graph/types/x_scale.h"
 #include "tests/graph_types/types_rig.h"
 
 namespace kv {
@@ -177,6 +182,47 @@ TEST(BubbleTest, BubblesGrowWithZFromABaseSizeThatAConstantZKeeps) {
     rig.fill(2, {4, 4, 4});
     scale = bubbleScaleOf(rig.canvas());
     EXPECT_EQ(bubbleRadius(scale, 2), 17) << "the base size";
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The rightmost lit pixel of row `y`, or -1.
+int lastLit(const test::TypesRig& rig, int y) {
+    for (int x = 639; x >= 0; --x)
+        if (rig.pixel(x, y) != 0) return x;
+    return -1;
+}
+
+TEST(HorizontalBarsTest, BarsRunAcrossFromZeroGroupedUnderEachOtherOrStackedEndToEnd) {
+    struct Case {
+        BarChart::Kind kind;
+        double firstEnd;  // the value the first row's top bar ends at
+        double nextEnd;   // and the next bar down: the group's second, or the next point's
+    };
+    for (const Case c :
+         {Case{BarChart::Kind::kGrouped, 10, 5}, Case{BarChart::Kind::kStacked, 15, 25}}) {
+        test::TypesRig rig;
+        rig.fill(0, {10, 20});
+        rig.fill(1, {5, 5});
+        rig.drawing.fillStyle = 9;
+        rig.drawing.autoAdvance = false;
+        chooseColumnForm(rig.drawing, 'A');
+        GraphCanvas canvas = rig.canvas();
+        drawHorizontalBars(canvas, {.kind = c.kind, .count = 2});
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const int top = rig.frame.layout.topPixel + 3;
+        const int zero = static_cast<int>(std::lround(xPositionOf(canvas, 0)));
+        EXPECT_EQ(rig.pixel(zero - 1, top + 1), 0) << "nothing left of X = 0";
+        EXPECT_NEAR(lastLit(rig, top + 1), xPositionOf(canvas, c.firstEnd), 1);
+        int y = top + 1;
+        while (rig.pixel(zero + 1, y) != 0) ++y;
+        while (y < 163 && rig.pixel(zero + 1, y) == 0) ++y;
+        EXPECT_NEAR(lastLit(rig, y + 1), xPositionOf(canvas, c.nextEnd), 1);
+    }
 }
 
 }  // namespace
