@@ -83,7 +83,10 @@ void drawLayeredArea(GraphCanvas& canvas, int layers, bool colourFill) {
         ++canvas.drawing.seriesCounter;
         advanceToNextSeries(canvas, true);
     }
-    if (colourFill && last.last) {
+    if (colourFill && last.first && last.last) {
+        // The bottom band is closed by the zero line even where no zero line is shown, so
+        // that its flood stays inside it.
+        g.line(last.first->x, zero, last.last->x, zero, border);
         g.floodFill(last.last->x - 1, zero - 3, bandColour(canvas.seriesColour()), border);
     }
 }

@@ -120,6 +120,20 @@ TEST(ColumnCommandTest, ShadowAtThePatternQuestionAsksThePatternAgain) {
     EXPECT_EQ(g.graph.drawing.seriesCounter, 2);
 }
 
+TEST(XLineCommandTest, TheXLineRisesToTheDatedPointAndBeepsOutsideTheGraph) {
+    TypesGraph g;
+    g.frontEnd.type("GLLGLX03/90\r");
+    g.frontEnd.act([&](pc::Machine& machine) {
+        const pc::Point p = g.pointAt(3);
+        const int zero = zeroRowOf(canvasOf(g.graph));
+        for (int y = p.y; y <= zero; ++y) EXPECT_NE(machine.display.pixel(p.x, y), 0) << y;
+        EXPECT_TRUE(g.tonesSinceStart().empty());
+    });
+    g.frontEnd.type("GLX12/90\r");
+    EXPECT_FALSE(g.runLoop());
+    EXPECT_FALSE(g.tonesSinceStart().empty()) << "December 90 is no point of the graph";
+}
+
 TEST(MultiSeriesTest, AnotherYMemoryIsAddedToTheGraphAsItsNextSeries) {
     TypesGraph g;
     g.frontEnd.type("GLLMY1GLL");

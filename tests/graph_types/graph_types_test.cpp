@@ -77,21 +77,20 @@ TEST(AreaGraphTest, TheAreaUnderTheLineIsFilledAndTheRestCleared) {
     EXPECT_EQ(rig.pixel(rig.pointAt(3).x + 20, 100), 0) << "beyond the last point";
 }
 
-TEST(LayeredAreaTest, TheBandsBetweenTheLayersAreFilledInTheColourBeforeEachLayers) {
+TEST(LayeredAreaTest, EachBandIsFilledInTheColourBeforeItsLayers) {
     test::TypesRig rig(pc::ScreenMode::kCga320);
     rig.state.maxColour = 2;
     rig.fill(0, {80, 80, 80, 80});
     rig.fill(1, {40, 40, 40, 40});
     GraphCanvas canvas = rig.canvas();
     drawLayeredArea(canvas, 2, true);
-    const pc::Point p = rig.pointAt(2);
-    const int between = rig.pixel(p.x, (p.y + 163) / 2 - 20);
-    const int below = rig.pixel(p.x, 160);
-    // Layer 0 in colour 2, layer 1 in 3: the band over layer 1 in 2, the one under it in 1
-    // (the colour before 1 after the advance to 1 from 3... wraps to 1 for layered areas: 0).
-    EXPECT_NE(between, 0);
-    EXPECT_NE(below, 0);
-    EXPECT_NE(between, below);
+    const pc::Point top = rig.pointAt(2);
+    const int lower = PointMap(canvas, 1).rowOf(40);
+    // Layer 1 is drawn in colour 3: the band over it takes 2.  The colour then wraps to 0
+    // for layered areas, and the band under the last layer takes the colour before 0, 3.
+    EXPECT_EQ(rig.pixel(top.x, (top.y + lower) / 2), 2);
+    EXPECT_EQ(rig.pixel(top.x, (lower + 163) / 2), 3);
+    EXPECT_EQ(rig.pixel(top.x, top.y - 5), 0) << "nothing over the top layer, no zero line shown";
 }
 
 TEST(HighLowTest, TheClosesComeFromTheMemoryTwoAboveTheYMemory) {
@@ -134,6 +133,34 @@ TEST(ReferenceLineTest, TheYLineAndTheMeanLieAcrossAndTheXLineRisesToItsPoint) {
     ASSERT_TRUE(drawXLine(canvas, 2));
     const pc::Point p = rig.pointAt(2);
     EXPECT_EQ(rig.litInColumn(p.x, p.y, 163), 163 - p.y + 1);
+}
+
+TEST(SeriesEndTest, TheFirstSeriesNarrowsTheGraphToItsDataOnce) {
+    test::TypesRig rig;
+    rig.fill(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    GraphCanvas canvas = rig.canvas();
+    drawLineGraph(canvas);
+    // Spacing 5: the last point at 535, in text column 67; the edge moves to 8 x 71 - 1.
+    EXPECT_EQ(rig.drawing.pointSpacing, 5);
+    EXPECT_EQ(rig.frame.layout.rightPixel, 567);
+    EXPECT_EQ(rig.frame.layout.rightFrameColumn, 70);
+    rig.options.yMemory = 1;
+    rig.fill(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    drawLineGraph(canvas);
+    EXPECT_EQ(rig.frame.layout.rightPixel, 567) << "only once";
+}
+
+TEST(SeriesEndTest, SeriesDataGetAnAxisWhereXIsZero) {
+    test::TypesRig rig;
+    rig.fill(0, {5, 5, 5, 5, 5});
+    rig.state.bank.memories[0].monthOrLowX = -2;
+    rig.state.hiResColour = 1;
+    GraphCanvas canvas = rig.canvas();
+    drawDotGraph(canvas, '1');
+    const int x = rig.pointAt(3).x;
+    EXPECT_EQ(rig.litInColumn(x, rig.frame.layout.topPixel, 163),
+              163 - rig.frame.layout.topPixel + 1);
+    EXPECT_EQ(rig.litInColumn(rig.pointAt(2).x, 20, 163), 1) << "only the dot";
 }
 
 TEST(PointPositionTest, NonPositiveValuesOnALogScaleSitOnTheBottomEdge) {

@@ -19,8 +19,8 @@ TEST(KelvantorDemoRun, TheDemoDrawsThreeColumnSeriesAndTheirMeanFromASample) {
         GTEST_SKIP() << "kelvantor is not built";
     }
     test::TempFolder folder;
-    const ProcessResult result = runHeadless(
-        folder.path(), assets / "demo.keys", {"--drive", "S=" + (assets / "samples").string()});
+    const ProcessResult result = runHeadless(folder.path(), assets / "demo.keys",
+                                             {"--drive", "S=" + (assets / "samples").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     std::ifstream screen(folder / "screen.txt");
     std::string row;
