@@ -1,4 +1,5 @@
 // The graph types that draw the Y memory, with the questions they ask on the way.
+#include <algorithm>
 #include <cmath>
 
 #include "graph/frame/frame_commands.h"
@@ -44,7 +45,8 @@ void askColumnFill(GraphSession& graph) {
     const std::string patterns = graph.state.promptTexts[kPatternPrompt];
     const auto ask = [&](const std::string& text) {
         MenuQuestion question = questionOf(text, static_cast<int>(patterns.find('0')) + 1);
-        question.startColumn = question.firstColumn + 2 * d.fillStyle;
+        // A symbol's style (10) has no digit of its own; the highlight stays on the last.
+        question.startColumn = question.firstColumn + 2 * std::min(d.fillStyle, kFillStyles - 1);
         return keyOf(graph.input.key(question));
     };
     char key = ask(patterns + " sHadow Fixed");

@@ -52,6 +52,7 @@ SeriesTrace drawFilledArea(GraphCanvas& canvas, int memory) {
 
 void drawAreaGraph(GraphCanvas& canvas) {
     const int memory = canvas.options.yMemory;
+    canvas.drawing.lineThickness = 0;
     prepareSeriesArea(canvas, {.yValues = valuesOf(canvas.memory(memory))});
     const SeriesTrace trace = drawFilledArea(canvas, memory);
     endSeries(canvas, memory, trace,

@@ -22,7 +22,6 @@ void drawLineGraph(GraphCanvas& canvas, ZeroHandling zeros) {
     SeriesStyle style = lineStyle(canvas, PointShape::kLine);
     style.zeros = zeros;
     drawSeries(canvas, canvas.options.yMemory, style);
-    canvas.drawing.widthFactor = 1;
 }
 
 void drawStepGraph(GraphCanvas& canvas) {

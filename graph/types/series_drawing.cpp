@@ -20,7 +20,10 @@ LegendSample legendOf(const SeriesStyle& style) {
 SeriesTrace drawSeries(GraphCanvas& canvas, int memory, const SeriesStyle& style) {
     prepareSeriesArea(canvas, {.yValues = valuesOf(canvas.memory(memory))});
     const SeriesTrace trace = drawSeriesPoints(canvas, memory, style);
-    endSeries(canvas, memory, trace, legendOf(style), style.shape == PointShape::kColumn);
+    const bool columns = style.shape == PointShape::kColumn;
+    endSeries(canvas, memory, trace, legendOf(style), columns);
+    // Columns after a line graph stand at their plain spacing until a form is chosen.
+    if (!columns) canvas.drawing.widthFactor = 1;
     return trace;
 }
 
