@@ -120,6 +120,19 @@ TEST(ColumnCommandTest, ShadowAtThePatternQuestionAsksThePatternAgain) {
     EXPECT_EQ(g.graph.drawing.seriesCounter, 2);
 }
 
+TEST(ColumnCommandTest, FixedKeepsOneFillAndColourForEverySeries) {
+    TypesGraph g;
+    g.state->settingNumbers[number_setting::kColourFillMode] = 1;
+    const Single colour = g.state->maxColour;
+    g.frontEnd.type("GC3AF");
+    EXPECT_FALSE(g.runLoop());
+    EXPECT_TRUE(g.showed("Select: Normal sHadow Fixed"));
+    EXPECT_FALSE(g.graph.drawing.autoAdvance);
+    EXPECT_EQ(g.graph.drawing.fillStyle, 0);
+    EXPECT_EQ(g.state->maxColour, colour);
+    EXPECT_EQ(g.graph.drawing.seriesCounter, 3);
+}
+
 TEST(XLineCommandTest, TheXLineRisesToTheDatedPointAndBeepsOutsideTheGraph) {
     TypesGraph g;
     g.frontEnd.type("GLLGLX03/90\r");
