@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/labels/pixel_text.h"
 #include "graph/types/column_shapes.h"
-#include "graph/types/pixel_text.h"
 #include "graph/types/point_texts.h"
 #include "graph/types/series_area.h"
 #include "graph/types/series_drawing.h"

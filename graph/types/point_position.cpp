@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/labels/point_position.h"
 #include "graph/types/x_scale.h"
 #include "pc/raster/coordinates.h"
 
@@ -59,10 +60,7 @@ int PointMap::rowOf(double value) const {
 
 double PointMap::rawXOf(int i) const {
     const GraphLayout& layout = canvas_.layout();
-    if (!other_) {
-        const int spacing = canvas_.drawing.pointSpacing;
-        return layout.leftPixel + 8.0 * spacing * (i - 1 - pan_ + offset_) + spacing + 21;
-    }
+    if (!other_) return pointX(layout, canvas_.drawing.pointSpacing, i - 1 - pan_ + offset_);
     const double x = xMemory_.values[static_cast<std::size_t>(std::clamp(i, 0, kMaxPoints))];
     const GraphFrame& frame = canvas_.frame;
     if (frame.xLog) {
@@ -78,7 +76,7 @@ std::optional<int> PointMap::xOf(int i) const {
     const GraphLayout& layout = canvas_.layout();
     const double x = rawXOf(i);
     if (!std::isfinite(x)) return std::nullopt;
-    if (x > layout.rightPixel || x > canvas_.state.screenMaxX - 16) return std::nullopt;
+    if (!pointFits(layout, canvas_.state.screenMaxX, x)) return std::nullopt;
     if (!other_ && x < layout.leftPixel + 17) return std::nullopt;
     return pc::toPixel(x);
 }

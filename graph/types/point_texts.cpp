@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graph/types/pixel_text.h"
+#include "graph/labels/pixel_text.h"
 #include "graph/types/point_position.h"
 #include "graph/types/series_area.h"
 

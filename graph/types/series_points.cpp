@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/labels/pixel_text.h"
 #include "graph/types/column_shapes.h"
-#include "graph/types/pixel_text.h"
 #include "graph/types/point_position.h"
 #include "graph/types/point_texts.h"
 
