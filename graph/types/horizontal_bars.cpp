@@ -146,7 +146,7 @@ private:
     }
 
     void valueLabel(Single value, const ColumnBox& box, bool negative) {
-        const std::string text = labelText(shownValue(value), canvas_.options.marks);
+        const std::string text = labelText(shownDataValue(value), canvas_.options.marks);
         const int width = 8 * static_cast<int>(text.size());
         const bool right = chart_.valueLabelsRight != negative;
         const int x = right ? box.right + kLabelGap : box.left - kLabelGap - width;

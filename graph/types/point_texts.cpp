@@ -21,6 +21,12 @@ int widthOf(const std::string& text) { return 8 * static_cast<int>(text.size());
 
 }  // namespace
 
+double shownDataValue(Single value) {
+    const int decimals = value > 999 || value < -999 ? 0 : 3;
+    const double cut = cutDecimals(std::abs(value), decimals);
+    return value < 0 ? -cut : cut;
+}
+
 PointTexts::PointTexts(GraphCanvas& canvas, int memory, std::span<const Single> labelValues,
                        bool xLabels, bool valueLabels)
     : canvas_(canvas),
@@ -85,7 +91,7 @@ void PointTexts::writeValueLabel(int i, int centre, int y) {
     const auto index = static_cast<std::size_t>(i - 1);
     const Single value = index < labelValues_.size() ? labelValues_[index]
                                                      : memory_.values[static_cast<std::size_t>(i)];
-    const std::string text = labelText(shownValue(value), canvas_.options.marks);
+    const std::string text = labelText(shownDataValue(value), canvas_.options.marks);
     const GraphLayout& layout = canvas_.layout();
     const int start = centre - widthOf(text) / 2 - 6;
     if (start + widthOf(text) > layout.rightPixel) {

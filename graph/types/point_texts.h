@@ -7,6 +7,10 @@
 
 namespace kv {
 
+// A data value as its value label shows it: cut towards zero to three decimals in single
+// precision, as the values are kept (3.1 stays 3.1), or to a whole number beyond +-999.
+double shownDataValue(Single value);
+
 // The texts written after each point of a series: the X label of Series data and of points
 // that carry labels, and the value label.
 class PointTexts {

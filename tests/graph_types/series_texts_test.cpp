@@ -117,6 +117,18 @@ TEST(XLabelTest, WideLabelsAlternateBetweenTwoRows) {
     EXPECT_GT(litIn(176, second + 10, second + 20), 0) << "point 2 on the row below";
 }
 
+TEST(ValueLabelTest, ValuesAreCutToThreeDecimalsAsTheyAreKept) {
+    struct Case {
+        Single value;
+        double shown;
+    };
+    for (const Case c : {Case{3.1F, 3.1}, Case{-2.3456F, -2.345}, Case{0.29F, 0.29},
+                         Case{1234.9F, 1234}, Case{-1500.5F, -1500}}) {
+        EXPECT_DOUBLE_EQ(shownDataValue(c.value), static_cast<double>(static_cast<Single>(c.shown)))
+            << c.value;
+    }
+}
+
 TEST(ValueLabelTest, EachPointCarriesItsValueJustAboveIt) {
     test::TypesRig rig;
     rig.options.valueLabels = true;
