@@ -123,12 +123,16 @@ private:
                     g.line(x + dx, y, x + dx, zero, colour);
                 break;
             case PointShape::kStep: {
+                // A step is one point pitch wide, but never reaches out of the graph.
+                const GraphLayout& layout = canvas_.layout();
                 const int half = 4 * canvas_.drawing.pointSpacing;
+                const int from = std::max(x - half, layout.leftPixel);
+                const int to = std::min(x + half, layout.rightPixel);
                 if (trace_.last) {
-                    drawSegment(canvas_.machine, {trace_.last->x + half, trace_.last->y},
-                                {x - half, y}, style_.line);
+                    const int end = std::min(trace_.last->x + half, layout.rightPixel);
+                    drawSegment(canvas_.machine, {end, trace_.last->y}, {from, y}, style_.line);
                 }
-                drawSegment(canvas_.machine, {x - half, y}, {x + half, y}, style_.line);
+                drawSegment(canvas_.machine, {from, y}, {to, y}, style_.line);
                 break;
             }
             case PointShape::kColumn: return column(i, x, y);

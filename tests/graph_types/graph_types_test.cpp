@@ -66,6 +66,18 @@ TEST(StepGraphTest, EachPointIsAPitchWideWithARiserFromTheOneBefore) {
     EXPECT_EQ(rig.litInColumn(first.x + 12, second.y, first.y), first.y - second.y + 1);
 }
 
+TEST(StepGraphTest, AWideStepStopsAtTheGraphsEdges) {
+    test::TypesRig rig;
+    rig.fill(0, {30, 60});
+    GraphCanvas canvas = rig.canvas();
+    drawStepGraph(canvas);
+    ASSERT_EQ(rig.drawing.pointSpacing, 35) << "140 pixels either side of each point";
+    const pc::Point first = rig.pointAt(1);
+    EXPECT_EQ(rig.litInRow(first.y, 0, 68), 0);
+    EXPECT_EQ(rig.pixel(69, first.y), 1);
+    EXPECT_EQ(rig.litInRow(rig.pointAt(2).y, 632, 639), 0);
+}
+
 TEST(AreaGraphTest, TheAreaUnderTheLineIsFilledAndTheRestCleared) {
     test::TypesRig rig;
     rig.fill(0, {40, 80, 40});
