@@ -90,6 +90,9 @@ void drawLayeredArea(GraphCanvas& canvas, int layers, bool colourFill) {
         g.line(last.first->x, zero, last.last->x, zero, border);
         g.floodFill(last.last->x - 1, zero - 3, bandColour(canvas.seriesColour()), border);
     }
+    // The colours of 320x200 wrap to 0 over layers, which gives the bottom band its colour;
+    // a next series in 0 would not show.
+    if (canvas.seriesColour() == 0) canvas.state.maxColour = 1;
 }
 
 }  // namespace kv

@@ -103,6 +103,7 @@ TEST(LayeredAreaTest, EachBandIsFilledInTheColourBeforeItsLayers) {
     EXPECT_EQ(rig.pixel(top.x, (top.y + lower) / 2), 2);
     EXPECT_EQ(rig.pixel(top.x, (lower + 163) / 2), 3);
     EXPECT_EQ(rig.pixel(top.x, top.y - 5), 0) << "nothing over the top layer, no zero line shown";
+    EXPECT_EQ(rig.state.maxColour, 1) << "the next series shows";
 }
 
 TEST(HighLowTest, TheClosesComeFromTheMemoryTwoAboveTheYMemory) {
