@@ -10,6 +10,7 @@
 #include "graph/types/series_drawing.h"
 #include "graph/types/series_end.h"
 #include "graph/types/x_scale.h"
+#include "pc/raster/coordinates.h"
 
 namespace kv {
 
@@ -128,8 +129,8 @@ private:
             const double to = from + values[index];
             base_[index] = static_cast<Single>(to);
             if (values[index] == 0) continue;
-            const int x0 = static_cast<int>(std::lround(std::min(xPositionOf(canvas_, from), cut)));
-            const int x1 = static_cast<int>(std::lround(std::min(xPositionOf(canvas_, to), cut)));
+            const int x0 = pc::toPixel(std::min(xPositionOf(canvas_, from), cut));
+            const int x1 = pc::toPixel(std::min(xPositionOf(canvas_, to), cut));
             const ColumnBox box{std::min(x0, x1), top, std::max(x0, x1),
                                 top + rows_.barHeight() - 1};
             fillColumn(canvas_.machine, box, fill);

@@ -30,7 +30,7 @@ std::optional<int> meanLineRow(const GraphCanvas& canvas) {
         const ValueScale& scale = canvas.frame.yScale;
         row =
             layout.bottomPixel -
-            static_cast<int>(std::floor(
+            pc::toPixel(std::floor(
                 (mean - scale.low) * (canvas.state.verticalScale + 0.005) / scale.step * 24 + 0.5));
     }
     if (!insideGraph(canvas, row)) return std::nullopt;
@@ -54,9 +54,10 @@ void drawYLine(GraphCanvas& canvas, double value) {
         row = PointMap(canvas, canvas.options.yMemory).rowOf(value);
     } else {
         const ValueScale& scale = canvas.frame.yScale;
-        row = static_cast<int>(
-            std::floor(layout.bottomPixel -
-                       (value - scale.low) / scale.step * canvas.units().division() + 0.5));
+        // Typed values far off the scale are pinned far off the graph, and draw nothing.
+        row = pc::toPixel(std::floor(layout.bottomPixel -
+                                     (value - scale.low) / scale.step * canvas.units().division() +
+                                     0.5));
     }
     if (!insideGraph(canvas, row)) return;
     canvas.machine.graphics.line(layout.leftPixel + 1, row, layout.rightPixel - 1, row,

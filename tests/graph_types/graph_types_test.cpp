@@ -137,8 +137,9 @@ TEST(ReferenceLineTest, TheYLineAndTheMeanLieAcrossAndTheXLineRisesToItsPoint) {
     const PointMap map(canvas, 0);
     drawYLine(canvas, 50);
     EXPECT_EQ(rig.litInRow(map.rowOf(50), 70, 630), 630 - 70 + 1);
-    drawYLine(canvas, 500);
-    EXPECT_EQ(rig.litInRow(19, 0, 639), 0) << "above the graph: nothing";
+    for (const double far : {500.0, 1e30, -1e30}) drawYLine(canvas, far);
+    EXPECT_EQ(rig.litInRow(19, 0, 639), 0) << "off the graph: nothing, above";
+    EXPECT_EQ(rig.litInRow(163, 70, 630), 0) << "or below";
 
     ASSERT_TRUE(meanLineRow(canvas));
     EXPECT_EQ(*meanLineRow(canvas), map.rowOf(40));
