@@ -30,8 +30,6 @@ public:
     LineJoiner(pc::Machine& machine, LineLook look, ZeroHandling zeros, int zeroRow, int leftEdge);
 
     void add(pc::Point point);
-    // The last point joined, if any.
-    std::optional<pc::Point> last() const { return previous_; }
 
 private:
     pc::Machine& machine_;

@@ -18,15 +18,15 @@ public:
     // The x of point `i` (1-based), or nothing when the point is not drawn: before the pan,
     // beyond the right edge, or left of the first place a point can take.
     std::optional<int> xOf(int i) const;
-    // The x of point `i` wherever it falls.
-    double rawXOf(int i) const;
 
     int zeroRow() const { return zeroRow_; }
     int topRow() const { return topRow_; }
     int firstPoint() const { return pan_ + 1; }
-    bool otherData() const { return other_; }
 
 private:
+    // The x of point `i` wherever it falls.
+    double rawXOf(int i) const;
+
     const GraphCanvas& canvas_;
     const DataMemory& memory_;
     const DataMemory& xMemory_;
