@@ -67,8 +67,15 @@ void seriesTitles(GraphSession& graph, const std::string& choice) {
             graph.yMemory().title = " ";
             break;
         }
-        case 'T': newTitle(graph); break;
-        default: titleLocation(graph); break;
+        // A title or a place for the titles asked for shows them again after None.
+        case 'T':
+            graph.drawing.titles.shown = true;
+            newTitle(graph);
+            break;
+        default:
+            graph.drawing.titles.shown = true;
+            titleLocation(graph);
+            break;
     }
 }
 

@@ -93,10 +93,14 @@ TEST(TitleCommandTest, AColumnMovesTheTitlesAndNoneHidesThem) {
     g.frontEnd.type("ATLC99\r");
     g.frontEnd.act([&](pc::Machine&) { EXPECT_EQ(g.graph.drawing.titles.column, std::nullopt); });
     g.frontEnd.type("ATN");
+    g.frontEnd.act([&](pc::Machine&) {
+        EXPECT_FALSE(g.graph.drawing.titles.shown);
+        EXPECT_EQ(g.state->bank.memories[0].title, " ");
+    });
+    g.frontEnd.type("ATLR22\r");
     EXPECT_FALSE(g.runLoop());
     EXPECT_TRUE(g.showed("[Title] Col number (3-74) [13]:"));
-    EXPECT_FALSE(g.graph.drawing.titles.shown);
-    EXPECT_EQ(g.state->bank.memories[0].title, " ");
+    EXPECT_TRUE(g.graph.drawing.titles.shown) << "a place for the titles shows them again";
 }
 
 TEST(TitleCommandTest, ANewTitleIsShownAtOnceInTheNextTitlesPlace) {
