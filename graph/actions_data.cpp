@@ -8,6 +8,7 @@
 #include "graph/graph_screen.h"
 #include "graph/memory_command.h"
 #include "graph/settings_copies.h"
+#include "graph/statistics_display.h"
 #include "shared/data/data_file.h"
 #include "shared/data/memory_names.h"
 #include "shared/data/undo_memory.h"
@@ -166,7 +167,8 @@ void chooseYMemory(GraphSession& graph, const std::string& memory) {
     y.dataType = s.dataType;
     s.pointCount = y.count;
     followPan(graph);
-    showNewYMemory(graph);
+    // The graph stays: the next graph command adds the new Y memory to it as a series.
+    keepStatistics(s, *m);
 }
 
 void zeroMemories(GraphSession& graph, const std::string& allOrMemory) {

@@ -2,6 +2,7 @@
 
 #include "graph/data_drive.h"
 #include "graph/error_report.h"
+#include "graph/memory_command.h"
 #include "graph/settings_copies.h"
 #include "pc/core/dos_error.h"
 #include "shared/macro/macro.h"
@@ -29,6 +30,9 @@ void finishRead(GraphSession& graph, const LoadReport& report) {
         return;
     }
     takeDataSettings(graph);
+    // The graph follows the data read: their number of points and where they start.
+    graph.state.pointCount = graph.yMemory().count;
+    followPan(graph);
     graph.frame.setUp = false;
 }
 

@@ -97,12 +97,12 @@ void showKeyLine(GraphSession& graph, bool on) {
 }
 
 void clearGraph(GraphSession& graph) {
-    graph.drawing = {};
+    startNewGraph(graph.drawing);
     clearGraph(graph.machine, graph.state, graph.frame, graphKindOf(graph));
 }
 
 void resetGraphState(GraphSession& graph) {
-    graph.drawing = {};
+    startNewGraph(graph.drawing);
     graph.frame.setUp = false;
 }
 

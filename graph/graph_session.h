@@ -9,6 +9,7 @@
 
 #include "graph/editor/memory_editor.h"
 #include "graph/frame/graph_area.h"
+#include "graph/types/drawing_state.h"
 #include "pc/machine/machine.h"
 #include "shared/data/data_file.h"
 #include "shared/input/program_input.h"
@@ -44,16 +45,6 @@ struct GraphSettings {
 };
 
 enum class ColumnType { kNormal };
-
-// The drawing state of the graph engine that a reset of the graph state clears.
-// Whether the area is set up is GraphFrame::setUp.
-struct GraphDrawing {
-    int valueLabelCount = 0;
-    int lineThickness = 0;
-    // The colour columns and areas are filled with: the series colour as each graph command
-    // starts.  The inside of the frame keeps its own colour, SharedState::fillColour.
-    int columnFillColour = 0;
-};
 
 // What the graph-type prompts offer as the last choice; kept until changed.
 struct GraphTypeChoices {
@@ -93,6 +84,7 @@ struct GraphSession {
     GraphFrame frame;
     // The data-file link, with the run's count of read errors.
     DataFiles dataFiles;
+    // The drawing state of the graph engine, which a reset of the graph state clears.
     GraphDrawing drawing;
     GraphTypeChoices choices;
     // Where the memory editor's bar stood and how it shows the values, for its next call.

@@ -12,10 +12,13 @@ cmake --build "$build" -j "$(nproc)" --target kelvantor
 mkdir -p "$data"
 
 kelvantor="$build/suite/kelvantor"
+# The sample data files are on drive S: ("S:SALES" at File Load).
+samples=(--drive "S=$root/assets/samples")
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-    exec "$kelvantor" --dir "$data" "$@"
+    exec "$kelvantor" --dir "$data" "${samples[@]}" "$@"
 fi
 
 shot="$data/demo.png"
-"$kelvantor" --headless --dir "$data" --keys "$root/assets/demo.keys" --screenshot "$shot" "$@"
+"$kelvantor" --headless --dir "$data" "${samples[@]}" --keys "$root/assets/demo.keys" \
+    --screenshot "$shot" "$@"
 echo "No display found: ran the headless demo and wrote the screen to $shot"

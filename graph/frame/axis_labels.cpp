@@ -58,9 +58,12 @@ int rowOfPixel(const VerticalUnits& units, double y) {
 
 }  // namespace
 
-double labelValue(const ValueScale& scale, int i) {
-    const double value = (scale.low + (i - 1) * scale.step) / scale.multiplier.divisor;
+double shownValue(double value) {
     return cutTowardsZero(value, value > 999 || value < -999 ? 0 : 3);
+}
+
+double labelValue(const ValueScale& scale, int i) {
+    return shownValue((scale.low + (i - 1) * scale.step) / scale.multiplier.divisor);
 }
 
 std::string axisNumberText(double value) {

@@ -18,6 +18,9 @@ struct LabelMarks {
 
 inline constexpr int kLabelWidth = 6;
 
+// A value as a label shows it: cut towards zero to three decimals, or to a whole number
+// beyond +-999.
+double shownValue(double value);
 // The value shown by label `i` (1 at the bottom edge): divided by the multiplier and cut
 // towards zero to three decimals, or to a whole number beyond +-999.
 double labelValue(const ValueScale& scale, int i);

@@ -52,6 +52,10 @@ enum class ScaleOutcome {
 ScaleOutcome alterScale(pc::Machine& machine, SharedState& state, GraphFrame& frame,
                         ProgramInput& input, const ScaleRequest& request);
 
+// The X scale's part of Alter S alone, for the value axis of horizontal bars.
+void alterXScale(pc::Machine& machine, GraphFrame& frame, ProgramInput& input,
+                 std::span<const Single> xValues);
+
 // Alter C: the colour dialogue with the frame's inside colour handed through setting number
 // 57; when the frame colour changed, the frame, its inside and the grid are drawn again in it.
 void alterColourCommand(pc::Machine& machine, SharedState& state, GraphFrame& frame,

@@ -74,8 +74,8 @@ FrameEdges frameEdgesOf(const GraphLayout& layout, const SharedState& state, boo
             layout.topDivisions};
 }
 
-void drawFrame(pc::Machine& machine, const SharedState& state, const GraphLayout& layout,
-               bool horizontalBars) {
+void drawFrameOutline(pc::Machine& machine, const SharedState& state, const GraphLayout& layout,
+                      bool horizontalBars) {
     const FrameEdges edges = frameEdgesOf(layout, state, horizontalBars);
     switch (layout.frame) {
         case FrameType::kBox: drawFrameBox(machine, state, edges); break;
@@ -83,10 +83,17 @@ void drawFrame(pc::Machine& machine, const SharedState& state, const GraphLayout
             drawFrameBox(machine, state, edges);
             drawFrameShadow(machine, state, edges);
             break;
-        case FrameType::kLShape: drawFrameLShape(machine, state, edges); return;
-        case FrameType::kNone: return;
+        case FrameType::kLShape: drawFrameLShape(machine, state, edges); break;
+        case FrameType::kNone: break;
     }
-    if (isEga(state) && state.monochromeDisplay == 0) {
+}
+
+void drawFrame(pc::Machine& machine, const SharedState& state, const GraphLayout& layout,
+               bool horizontalBars) {
+    drawFrameOutline(machine, state, layout, horizontalBars);
+    const bool boxed = layout.frame == FrameType::kBox || layout.frame == FrameType::kShadow;
+    if (boxed && isEga(state) && state.monochromeDisplay == 0) {
+        const FrameEdges edges = frameEdgesOf(layout, state, horizontalBars);
         machine.graphics.floodFill(edges.right - 5, edges.bottomRow - 5, state.fillColour,
                                    colourNumber(state.drawingColour));
     }

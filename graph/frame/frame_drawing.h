@@ -18,6 +18,10 @@ struct GraphKind {
 // The edges the colour module draws the frame on.
 FrameEdges frameEdgesOf(const GraphLayout& layout, const SharedState& state, bool horizontalBars);
 
+// The lines of the frame in its shape, over whatever the graph already shows.
+void drawFrameOutline(pc::Machine& machine, const SharedState& state, const GraphLayout& layout,
+                      bool horizontalBars);
+
 // The frame in its shape.  On EGA a box (with or without shadow) on a colour monitor has its
 // inside painted with the frame's inside colour, SharedState::fillColour.
 void drawFrame(pc::Machine& machine, const SharedState& state, const GraphLayout& layout,

@@ -107,6 +107,12 @@ struct AxisQuestion {
 
 }  // namespace
 
+void alterXScale(pc::Machine& machine, GraphFrame& frame, ProgramInput& input,
+                 std::span<const Single> xValues) {
+    const std::string letter = input.key(kXScale);
+    AxisQuestion{machine, frame, input, frame.xSettings, xValues, 'X'}.act(first(letter));
+}
+
 ScaleOutcome alterScale(pc::Machine& machine, SharedState& state, GraphFrame& frame,
                         ProgramInput& input, const ScaleRequest& request) {
     bool alterX = false;
@@ -115,9 +121,7 @@ ScaleOutcome alterScale(pc::Machine& machine, SharedState& state, GraphFrame& fr
         alterX = first(axis) == 'X';
     }
     if (alterX) {
-        const std::string letter = input.key(kXScale);
-        AxisQuestion{machine, frame, input, frame.xSettings, request.xValues, 'X'}.act(
-            first(letter));
+        alterXScale(machine, frame, input, request.xValues);
         return ScaleOutcome::kDone;
     }
 

@@ -267,7 +267,7 @@ TEST(GraphMenuTreeTest, AnotherKeyAtGraphYIsTheSymbolOfTheMarkThatIsOn) {
 TEST(GraphMenuTreeTest, TheColumnCountIsKeptAndStandsInForOtherAnswers) {
     StartedGraph g;
     g.start();
-    g.frontEnd.type("GC5A");
+    g.frontEnd.type("GC5A0");  // 0: the first fill pattern
     g.frontEnd.type("GC");
     g.frontEnd.act([&](pc::Machine&) {
         EXPECT_EQ(g.row(1), "[Columns] series per group [5] Blocks Histogram or Stacked");
