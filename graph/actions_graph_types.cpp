@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graph/axis_texts.h"
 #include "graph/frame/frame_commands.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_canvas.h"
@@ -57,11 +58,22 @@ void askColumnFill(GraphSession& graph) {
     if (key >= '0' && key <= '9') d.fillStyle = key - '0';
 }
 
+// Draws a series with the graph engine.  The series that sets a graph's area up brings the
+// texts along its axes with it: a time series' period labels and the Y-axis title.
+template <class Draw>
+void drawOnGraph(GraphSession& graph, Draw draw) {
+    const bool freshArea = !graph.frame.setUp;
+    GraphCanvas canvas = canvasOf(graph);
+    draw(canvas);
+    if (!freshArea || !graph.frame.setUp) return;
+    drawTimeSeriesLabels(graph, graph.drawing.titles.row.value_or(0));
+    drawYAxisTitle(graph, graph.yMemory());
+}
+
 }  // namespace
 
 void lineGraph(GraphSession& graph) {
-    GraphCanvas canvas = canvasOf(graph);
-    drawLineGraph(canvas);
+    drawOnGraph(graph, [&](GraphCanvas& canvas) { drawLineGraph(canvas); });
 }
 
 void setLinePattern(GraphSession& graph, const std::string& pattern) {
@@ -70,8 +82,9 @@ void setLinePattern(GraphSession& graph, const std::string& pattern) {
 }
 
 void lineWithZeros(GraphSession& graph, bool omitZeros) {
-    GraphCanvas canvas = canvasOf(graph);
-    drawLineGraph(canvas, omitZeros ? ZeroHandling::kOmit : ZeroHandling::kJoin);
+    drawOnGraph(graph, [&](GraphCanvas& canvas) {
+        drawLineGraph(canvas, omitZeros ? ZeroHandling::kOmit : ZeroHandling::kJoin);
+    });
 }
 
 void meanLine(GraphSession& graph) {
@@ -83,13 +96,13 @@ void meanLine(GraphSession& graph) {
 }
 
 void layeredArea(GraphSession& graph, const std::string& layers, bool colourFill) {
-    GraphCanvas canvas = canvasOf(graph);
-    drawLayeredArea(canvas, static_cast<int>(valueOfText(layers)), colourFill);
+    drawOnGraph(graph, [&](GraphCanvas& canvas) {
+        drawLayeredArea(canvas, static_cast<int>(valueOfText(layers)), colourFill);
+    });
 }
 
 void areaGraph(GraphSession& graph) {
-    GraphCanvas canvas = canvasOf(graph);
-    drawAreaGraph(canvas);
+    drawOnGraph(graph, [&](GraphCanvas& canvas) { drawAreaGraph(canvas); });
 }
 
 void horizontalBars(GraphSession& graph) {
@@ -127,8 +140,7 @@ void columnGraph(GraphSession& graph, int count, const std::string& columnKind) 
     GraphDrawing& d = graph.drawing;
     chooseColumnForm(d, keyOf(columnKind));
     if (!(d.shadow && colourFillMode(graph))) askColumnFill(graph);
-    GraphCanvas canvas = canvasOf(graph);
-    drawColumnGroup(canvas, count);
+    drawOnGraph(graph, [&](GraphCanvas& canvas) { drawColumnGroup(canvas, count); });
 }
 
 void stackedColumns(GraphSession& graph, const std::string& layers) {
@@ -136,28 +148,24 @@ void stackedColumns(GraphSession& graph, const std::string& layers) {
     if (count < 2 || count > 9) return;
     GraphDrawing& d = graph.drawing;
     if (!(d.shadow && colourFillMode(graph))) askColumnFill(graph);
-    GraphCanvas canvas = canvasOf(graph);
-    drawStackedColumns(canvas, count);
+    drawOnGraph(graph, [&](GraphCanvas& canvas) { drawStackedColumns(canvas, count); });
 }
 
 void dotGraph(GraphSession& graph, char symbolOrSize) {
-    GraphCanvas canvas = canvasOf(graph);
-    drawDotGraph(canvas, symbolOrSize);
+    drawOnGraph(graph, [&](GraphCanvas& canvas) { drawDotGraph(canvas, symbolOrSize); });
 }
 
 void stickGraph(GraphSession& graph, std::optional<int> halfWidth) {
-    GraphCanvas canvas = canvasOf(graph);
-    drawStickGraph(canvas, halfWidth.value_or(-1));
+    drawOnGraph(graph,
+                [&](GraphCanvas& canvas) { drawStickGraph(canvas, halfWidth.value_or(-1)); });
 }
 
 void stepGraph(GraphSession& graph) {
-    GraphCanvas canvas = canvasOf(graph);
-    drawStepGraph(canvas);
+    drawOnGraph(graph, [&](GraphCanvas& canvas) { drawStepGraph(canvas); });
 }
 
 void highLowGraph(GraphSession& graph, bool areaFill) {
-    GraphCanvas canvas = canvasOf(graph);
-    drawHighLowGraph(canvas, areaFill);
+    drawOnGraph(graph, [&](GraphCanvas& canvas) { drawHighLowGraph(canvas, areaFill); });
 }
 
 void drawXLine(GraphSession& graph) {

@@ -6,7 +6,6 @@
 #include "graph/labels/vertical_text.h"
 #include "shared/data/data_types.h"
 #include "shared/data/periods.h"
-#include "shared/data/point_spacing.h"
 
 namespace kv {
 
@@ -25,19 +24,6 @@ int pointsShown(GraphSession& graph) {
 
 }  // namespace
 
-int graphPointSpacing(const GraphSession& graph) {
-    const SharedState& s = graph.state;
-    const GraphLayout& layout = graph.frame.layout;
-    const std::optional<PointSpacing> spacing =
-        pointSpacing({.graphPoints = wholePoints(s.pointCount),
-                      .zoomWidth = wholePoints(graph.settings.zoomWindow),
-                      .leftFrameColumn = layout.leftFrameColumn,
-                      .rightFrameColumn = layout.rightFrameColumn,
-                      .fixedScale = graph.frame.xSettings.fixedStep,
-                      .wideScreen = s.screenMaxX >= 639});
-    return spacing ? spacing->spacing : 1;
-}
-
 void drawTimeSeriesLabels(GraphSession& graph, int seriesTitleRow) {
     SharedState& s = graph.state;
     if (!isTimeSeries(s.dataType) || graph.settings.xLabelPosition != kLabelsOnAxis) return;
@@ -50,7 +36,7 @@ void drawTimeSeriesLabels(GraphSession& graph, int seriesTitleRow) {
                      {.dataType = periodsPerYear(s.dataType),
                       .start = {y.monthOrLowX, y.yearOrXStep},
                       .pan = wholePoints(s.panOffset),
-                      .spacing = graphPointSpacing(graph),
+                      .spacing = graph.drawing.pointSpacing,
                       .points = pointsShown(graph),
                       .rowBase = s.blockMemories});
 }

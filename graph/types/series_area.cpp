@@ -13,7 +13,9 @@ namespace {
 
 int whole(Single value) { return static_cast<int>(std::lround(value)); }
 
-int spacingFor(const GraphCanvas& canvas, int minimumSpacing) {
+}  // namespace
+
+int seriesPointSpacing(const GraphCanvas& canvas, int minimumSpacing) {
     const SharedState& s = canvas.state;
     const GraphLayout& layout = canvas.layout();
     const std::optional<PointSpacing> spacing =
@@ -25,8 +27,6 @@ int spacingFor(const GraphCanvas& canvas, int minimumSpacing) {
                       .wideScreen = s.screenMaxX == 639});
     return spacing ? spacing->spacing : canvas.drawing.pointSpacing;
 }
-
-}  // namespace
 
 std::span<const Single> valuesOf(const DataMemory& memory) {
     const auto count = static_cast<std::size_t>(std::clamp(whole(memory.count), 0, kMaxPoints));
@@ -48,7 +48,8 @@ void prepareSeriesArea(GraphCanvas& canvas, const AreaRequest& request) {
     const bool fresh = !frame.setUp;
     if (fresh) {
         const bool wideBars = request.horizontalBars && canvas.state.screenMaxX == 639;
-        canvas.drawing.pointSpacing = wideBars ? 1 : spacingFor(canvas, request.minimumSpacing);
+        canvas.drawing.pointSpacing =
+            wideBars ? 1 : seriesPointSpacing(canvas, request.minimumSpacing);
     }
     const SharedState& s = canvas.state;
     const int xMemory =

@@ -18,6 +18,11 @@ struct AreaRequest {
 // the multiplier note is worked out again.  A new area starts the series count afresh.
 void prepareSeriesArea(GraphCanvas& canvas, const AreaRequest& request);
 
+// The point spacing an area set up now would have, in text columns from one point to the next:
+// the graph's points shown over the room between the frame columns, at least
+// `minimumSpacing` (the room a group of columns needs).
+int seriesPointSpacing(const GraphCanvas& canvas, int minimumSpacing = 1);
+
 // The values of one memory's points.
 std::span<const Single> valuesOf(const DataMemory& memory);
 

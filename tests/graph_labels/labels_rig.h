@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "graph/graph_canvas.h"
+#include "graph/types/series_area.h"
 #include "pc/text/glyphs.h"
 #include "tests/graph/graph_rig.h"
 
@@ -40,7 +42,10 @@ struct PeriodRig : TitleRig {
         s.firstPeriod = period;
         s.firstYear = y.yearOrXStep;
         start();
+        takeAreaSpacing();
     }
+    // The spacing the graph engine sets the area up with for these points and this frame.
+    void takeAreaSpacing() { graph.drawing.pointSpacing = seriesPointSpacing(canvasOf(graph)); }
     const DataMemory& y() const { return state->bank.memories[0]; }
 };
 

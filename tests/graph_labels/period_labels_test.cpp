@@ -161,6 +161,7 @@ TEST(PointLabelTest, WideSpacingsLabelEachPointAndEachNewYear) {
         GraphLayout& layout = g.graph.frame.layout;
         layout.rightFrameColumn = c.rightFrameColumn;
         layout.rightPixel = std::min(layout.rightPixel, 8 * c.rightFrameColumn - 9);
+        g.takeAreaSpacing();
 
         drawTimeSeriesLabels(g.graph, kTitlesElsewhere);
 

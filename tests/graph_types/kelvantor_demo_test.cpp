@@ -41,8 +41,8 @@ protected:
 
 TEST_F(KelvantorDemoRun, TheDemoDrawsThreeColumnSeriesAndTheirMeanFromASample) {
     const std::vector<std::string> rows = rowsAfter(assets / "demo.keys");
-    // The legend along row 23: each title after its sample.
-    const std::string& legend = rows[22];
+    // The legend along row 24, under the month and year labels: each title after its sample.
+    const std::string& legend = rows[23];
     ASSERT_NE(legend.find("North"), std::string::npos) << legend;
     EXPECT_EQ(legend.substr(legend.find("North")), "North    South    West    Mean");
 }
