@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "render/decoded.h"
+#include "render/hpgl_plot.h"
+
+namespace kv::render {
+
+// What a file holds, as far as rendering goes.
+enum class FileKind {
+    kEpsonStream,
+    kPclStream,
+    kHpgl,
+    kCgaPicture,
+    kEgaColourPlane,  // one of the four files of a colour EGA picture
+    kEgaMonochrome,
+    kBlock,
+    kFont,
+    kUnknown,
+};
+
+// Tells the kind from the bytes where they show it (the picture header, the escape sequences
+// of the printers and the plotter) and else from the extension (.KVB, .KVF, .KVG, .PLT, .HPGL).
+FileKind kindOf(const std::filesystem::path& file, std::string_view bytes);
+
+// A file rendered: a raster picture, or a plot, which can be drawn or written as SVG.
+using RenderedFile = std::variant<Rendering, Plot>;
+
+// Reads and renders one file.  A colour EGA picture is read from all four of its plane files
+// beside `file` (names matched without regard to case), whichever of them is named.  A CGA
+// picture whose name begins with H is taken as 640 × 200, any other as 320 × 200.
+Decoded<RenderedFile> renderFile(const std::filesystem::path& file);
+
+// The files of `folder` worth rendering, in name order, each colour EGA picture once (by its
+// first plane file found).
+std::vector<std::filesystem::path> renderableFiles(const std::filesystem::path& folder);
+
+}  // namespace kv::render
