@@ -297,8 +297,9 @@ private:
         const PlotPoint centre = relative ? PlotPoint{here.x + x, here.y + y} : PlotPoint{x, y};
         const double radius = std::hypot(here.x - centre.x, here.y - centre.y);
         const double start = std::atan2(here.y - centre.y, here.x - centre.x) / kDegrees;
-        for (const PlotPoint& p : arcPoints(centre, radius, start, sweep, chord))
-            lineTo(p, penDown_);
+        const std::vector<PlotPoint> points = arcPoints(centre, radius, start, sweep, chord);
+        // The first point is where the pen already is.
+        for (std::size_t i = 1; i < points.size(); ++i) lineTo(points[i], penDown_);
     }
 
     void rectangle(bool relative, bool filled, double x, double y) {
