@@ -96,7 +96,8 @@ FileKind kindOf(const std::filesystem::path& file, std::string_view bytes) {
     if (extension == ".KVG" || extension == ".PLT" || extension == ".HPGL" || extension == ".HGL") {
         return FileKind::kHpgl;
     }
-    if (const std::size_t escape = bytes.find(static_cast<char>(kEsc)); escape + 1 < bytes.size()) {
+    if (const std::size_t escape = bytes.find(static_cast<char>(kEsc));
+        escape != std::string_view::npos && escape + 1 < bytes.size()) {
         const char command = bytes[escape + 1];
         if (command == '.') return FileKind::kHpgl;
         const bool pclGroup = escape + 2 < bytes.size() && bytes[escape + 2] >= 96;
@@ -110,7 +111,7 @@ FileKind kindOf(const std::filesystem::path& file, std::string_view bytes) {
     return FileKind::kUnknown;
 }
 
-Decoded<RenderedFile> renderFile(const std::filesystem::path& file) {
+Decoded<RenderedFile> renderFile(const std::filesystem::path& file, CgaMode cga) {
     std::string problem;
     const std::optional<std::string> bytes = readWhole(file, problem);
     if (!bytes) return Damage{problem};
@@ -124,8 +125,10 @@ Decoded<RenderedFile> renderFile(const std::filesystem::path& file) {
         case FileKind::kPclStream: return named(widen(decodePclStream(*bytes)));
         case FileKind::kHpgl: return named(widen(decodeHpgl(*bytes)));
         case FileKind::kCgaPicture: {
-            const std::string name = upper(file.filename().string());
-            return named(widen(renderCgaPicture(*bytes, name.starts_with("H"))));
+            const bool high = cga == CgaMode::kByName
+                                  ? upper(file.filename().string()).starts_with("H")
+                                  : cga == CgaMode::k640;
+            return named(widen(renderCgaPicture(*bytes, high)));
         }
         case FileKind::kEgaMonochrome: return named(widen(renderMonochromeEgaPicture(*bytes)));
         case FileKind::kEgaColourPlane: {

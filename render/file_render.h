@@ -30,10 +30,14 @@ FileKind kindOf(const std::filesystem::path& file, std::string_view bytes);
 // A file rendered: a raster picture, or a plot, which can be drawn or written as SVG.
 using RenderedFile = std::variant<Rendering, Plot>;
 
+// Which CGA mode a CGA picture was drawn in, when the user knows.
+enum class CgaMode { kByName, k320, k640 };
+
 // Reads and renders one file.  A colour EGA picture is read from all four of its plane files
 // beside `file` (names matched without regard to case), whichever of them is named.  A CGA
-// picture whose name begins with H is taken as 640 × 200, any other as 320 × 200.
-Decoded<RenderedFile> renderFile(const std::filesystem::path& file);
+// picture is drawn in `cga`; by its name, as the drawing program loads one, it is 640 × 200
+// when the name begins with H and 320 × 200 otherwise.
+Decoded<RenderedFile> renderFile(const std::filesystem::path& file, CgaMode cga = CgaMode::kByName);
 
 // The files of `folder` worth rendering, in name order, each colour EGA picture once (by its
 // first plane file found).

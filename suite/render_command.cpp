@@ -49,8 +49,8 @@ const render::UnknownCommands& unknownOf(const render::RenderedFile& rendered) {
 
 // 0 drawn, 1 failed; `skipUnknownKind` passes over files that are not the suite's quietly.
 int renderOne(const std::filesystem::path& file, const std::filesystem::path& out,
-              bool skipUnknownKind, std::ostream& err) {
-    const auto decoded = render::renderFile(file);
+              render::CgaMode cga, bool skipUnknownKind, std::ostream& err) {
+    const auto decoded = render::renderFile(file, cga);
     if (const auto* damage = std::get_if<render::Damage>(&decoded)) {
         if (skipUnknownKind && damage->unknownKind) return 0;
         err << "kelvantor: " << damage->message << "\n";
@@ -68,9 +68,15 @@ int renderOne(const std::filesystem::path& file, const std::filesystem::path& ou
 }  // namespace
 
 int renderFromCommandLine(const Options& options, std::ostream& err) {
+    // --screen cga320 or cga640 says which mode CGA pictures were drawn in.
+    const render::CgaMode cga = options.storedResolution ? render::CgaMode::kByName
+                                : options.screen == pc::ScreenMode::kCga640 ? render::CgaMode::k640
+                                : options.screen == pc::ScreenMode::kCga320
+                                    ? render::CgaMode::k320
+                                    : render::CgaMode::kByName;
     std::error_code error;
     if (!std::filesystem::is_directory(options.renderSource, error)) {
-        return renderOne(options.renderSource, options.renderOut, false, err);
+        return renderOne(options.renderSource, options.renderOut, cga, false, err);
     }
     std::filesystem::create_directories(options.renderOut, error);
     if (!std::filesystem::is_directory(options.renderOut, error)) {
@@ -80,7 +86,7 @@ int renderFromCommandLine(const Options& options, std::ostream& err) {
     int status = 0;
     for (const auto& file : render::renderableFiles(options.renderSource)) {
         const std::filesystem::path out = options.renderOut / (file.filename().string() + ".png");
-        status = std::max(status, renderOne(file, out, true, err));
+        status = std::max(status, renderOne(file, out, cga, true, err));
     }
     return status;
 }

@@ -44,7 +44,8 @@ TEST(StoredPicture, ACgaPictureRendersToTheScreenItWasTakenFromInEitherMode) {
         SCOPED_TRACE(high);
         pc::Display screen(high ? pc::ScreenMode::kCga640 : pc::ScreenMode::kCga320);
         paint(screen);
-        const Rendering picture = decoded(renderCgaPicture(image(screen, pc::memory_image::kCgaPictureBytes), high));
+        const Rendering picture =
+            decoded(renderCgaPicture(image(screen, pc::memory_image::kCgaPictureBytes), high));
         EXPECT_EQ(picture.frame.indices, screen.frame().indices);
         EXPECT_EQ(picture.frame.width, screen.width());
     }
@@ -65,11 +66,13 @@ TEST(StoredPicture, EgaPlaneFilesRenderTheColourScreenAndAMissingPlaneStaysDark)
     const Rendering partial = decoded(renderEgaPicture(planes));
     EXPECT_EQ(partial.unknown.counts(), (std::map<std::string, int>{{"missing red plane", 1}}));
     const auto colours = screen.activePageColours();
-    for (std::size_t i = 0; i < colours.size(); i += 97) ASSERT_EQ(partial.frame.indices[i], colours[i] & ~4);
+    for (std::size_t i = 0; i < colours.size(); i += 97)
+        ASSERT_EQ(partial.frame.indices[i], colours[i] & ~4);
 
     // A monochrome picture keeps plane 0 and shows it in colour 15.
     const Rendering mono = decoded(renderMonochromeEgaPicture(*planes[0]));
-    for (std::size_t i = 0; i < colours.size(); i += 97) ASSERT_EQ(mono.frame.indices[i], colours[i] & 1 ? 15 : 0);
+    for (std::size_t i = 0; i < colours.size(); i += 97)
+        ASSERT_EQ(mono.frame.indices[i], colours[i] & 1 ? 15 : 0);
 }
 
 TEST(StoredPicture, ADamagedPictureIsReportedNotDrawn) {
@@ -80,13 +83,16 @@ TEST(StoredPicture, ADamagedPictureIsReportedNotDrawn) {
         std::string file;
         const char* words;
     };
-    for (const Case& c : {Case{"empty", "", "cut short"}, Case{"no header", "PICTURE", "not a picture"},
-                          Case{"cut short", whole.substr(0, 100), "cut short"},
-                          Case{"runs past memory", whole.substr(0, 3) + std::string("\xff\xff\xff\xff", 4), "not a picture"}}) {
+    for (const Case& c :
+         {Case{"empty", "", "cut short"}, Case{"no header", "PICTURE", "not a picture"},
+          Case{"cut short", whole.substr(0, 100), "cut short"},
+          Case{"runs past memory", whole.substr(0, 3) + std::string("\xff\xff\xff\xff", 4),
+               "not a picture"}}) {
         SCOPED_TRACE(c.name);
         const auto result = renderCgaPicture(c.file, true);
         ASSERT_TRUE(std::holds_alternative<Damage>(result));
-        EXPECT_NE(std::get<Damage>(result).message.find(c.words), std::string::npos) << std::get<Damage>(result).message;
+        EXPECT_NE(std::get<Damage>(result).message.find(c.words), std::string::npos)
+            << std::get<Damage>(result).message;
     }
 }
 
@@ -97,21 +103,25 @@ std::string wordLines(const std::vector<std::int16_t>& words) {
 }
 
 TEST(StoredBlock, ABlockFileRendersItsPixelsOnTheScreenItsWordCountFits) {
-    for (const pc::ScreenMode mode : {pc::ScreenMode::kCga640, pc::ScreenMode::kCga320, pc::ScreenMode::kEga640}) {
+    for (const pc::ScreenMode mode :
+         {pc::ScreenMode::kCga640, pc::ScreenMode::kCga320, pc::ScreenMode::kEga640}) {
         SCOPED_TRACE(static_cast<int>(mode));
         pc::Display screen(mode);
         paint(screen);
         const pc::Image block = pc::Graphics(screen).capture(5, 18, 105, 68);
         std::vector<std::int16_t> words = block.toWords();
         // The drawing program writes area / 14, area / 7 or area words (and one more).
-        const double perWord = mode == pc::ScreenMode::kCga640 ? 14 : mode == pc::ScreenMode::kCga320 ? 7 : 1;
+        const double perWord = mode == pc::ScreenMode::kCga640   ? 14
+                               : mode == pc::ScreenMode::kCga320 ? 7
+                                                                 : 1;
         words.resize(static_cast<std::size_t>(std::lround(100 * 50 / perWord)) + 1);
         const Rendering picture = decoded(renderBlockFile(wordLines(words)));
         ASSERT_EQ(picture.frame.width, 101);
         ASSERT_EQ(picture.frame.height, 51);
         const pc::Image back = pc::Image::fromWords(mode, words);
         for (int y = 0; y < 51; ++y)
-            for (int x = 0; x < 101; ++x) ASSERT_EQ(testing::at(picture.frame, x, y), back.at(x, y)) << x << "," << y;
+            for (int x = 0; x < 101; ++x)
+                ASSERT_EQ(testing::at(picture.frame, x, y), back.at(x, y)) << x << "," << y;
     }
     for (const char* damaged : {"", "12\nx\n", "70000\n3\n", " 5\n"}) {
         EXPECT_TRUE(std::holds_alternative<Damage>(renderBlockFile(damaged))) << damaged;
@@ -132,8 +142,8 @@ TEST(StoredFont, ABitmapFontShowsEachGlyphAtItsPlaceOnTheSheet) {
     EXPECT_EQ(sheet.frame.width, 16 * 12 + 4);
     EXPECT_EQ(sheet.frame.height, 8 * 12 + 4);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(testing::at(sheet.frame, 4 + i, 4), 1);      // top edge of 128
-        EXPECT_EQ(testing::at(sheet.frame, 4, 4 + i), 1);      // left edge
+        EXPECT_EQ(testing::at(sheet.frame, 4 + i, 4), 1);  // top edge of 128
+        EXPECT_EQ(testing::at(sheet.frame, 4, 4 + i), 1);  // left edge
     }
     EXPECT_EQ(testing::at(sheet.frame, 5, 5), 0);
     EXPECT_EQ(testing::at(sheet.frame, 4 + 15 * 12 + 7, 4 + 7 * 12 + 7), 1);  // 255's dot
