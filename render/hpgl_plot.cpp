@@ -346,7 +346,8 @@ private:
     std::optional<Damage> label() {
         const std::size_t start = in_.offset() - 2;
         std::string line;
-        const auto [w, h] = characterSize();
+        const PlotPoint size = characterSize();
+        const double w = size.x, h = size.y;
         const PlotPoint lineStart = position_;
         auto flush = [&] {
             if (!line.empty() && pen_ > 0)
