@@ -171,8 +171,9 @@ std::string plotToSvg(const Plot& plot) {
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       std::to_string(view.width) + "\" height=\"" + std::to_string(view.height) +
                       "\" viewBox=\"0 0 " + std::to_string(view.width) + " " +
-                      std::to_string(view.height) +
-                      "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
+                      std::to_string(view.height) + "\">\n";
+    svg += "<rect width=\"" + std::to_string(view.width) + "\" height=\"" +
+           std::to_string(view.height) + "\" fill=\"#ffffff\"/>\n";
     auto points = [&](const std::vector<PlotPoint>& list) {
         std::string text;
         for (const PlotPoint& p : list) text += number(view.x(p)) + "," + number(view.y(p)) + " ";
@@ -188,13 +189,15 @@ std::string plotToSvg(const Plot& plot) {
                hex(penColour(stroke.pen)) + "\" stroke-width=\"1\"/>\n";
     }
     for (const PlotLabel& label : plot.labels) {
-        const std::string x = number(view.x(label.at)), y = number(view.y(label.at));
-        svg += "<text x=\"" + x + "\" y=\"" + y + "\" font-family=\"monospace\" font-size=\"" +
+        // A label is placed by a translation, and turned only when it runs at an angle,
+        // which every SVG reader understands.
+        std::string place =
+            "translate(" + number(view.x(label.at)) + " " + number(view.y(label.at)) + ")";
+        if (label.angle != 0) place += " rotate(" + number(-label.angle) + ")";
+        svg += "<text transform=\"" + place + "\" font-family=\"monospace\" font-size=\"" +
                number(label.height * view.scale * 1.4) + "\" textLength=\"" +
                number(1.5 * label.width * view.scale * static_cast<double>(label.text.size())) +
-               "\" fill=\"" + hex(penColour(label.pen)) + "\" transform=\"rotate(" +
-               number(-label.angle) + " " + x + " " + y + ")\">" + escaped(label.text) +
-               "</text>\n";
+               "\" fill=\"" + hex(penColour(label.pen)) + "\">" + escaped(label.text) + "</text>\n";
     }
     svg += "</svg>\n";
     return svg;
