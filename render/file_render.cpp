@@ -73,6 +73,20 @@ std::array<std::optional<std::filesystem::path>, 4> planeFiles(const std::filesy
     return planes;
 }
 
+// The file itself, or when there is none of that exact name, the one whose name differs only
+// in case: the suite's files have DOS names, which a user types in either case.
+std::filesystem::path withNameFound(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) return file;
+    const std::string wanted = upper(file.filename().string());
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (upper(entry.path().filename().string()) == wanted) return entry.path();
+    }
+    return file;
+}
+
 template <class T>
 Decoded<RenderedFile> widen(Decoded<T> decoded) {
     if (auto* damage = std::get_if<Damage>(&decoded)) return *damage;
@@ -111,26 +125,27 @@ FileKind kindOf(const std::filesystem::path& file, std::string_view bytes) {
     return FileKind::kUnknown;
 }
 
-Decoded<RenderedFile> renderFile(const std::filesystem::path& file, CgaMode cga) {
+Decoded<RenderedFile> renderFile(const std::filesystem::path& named, CgaMode cga) {
+    const std::filesystem::path file = withNameFound(named);
     std::string problem;
     const std::optional<std::string> bytes = readWhole(file, problem);
     if (!bytes) return Damage{problem};
-    auto named = [&](Decoded<RenderedFile> decoded) -> Decoded<RenderedFile> {
+    auto withName = [&](Decoded<RenderedFile> decoded) -> Decoded<RenderedFile> {
         if (auto* damage = std::get_if<Damage>(&decoded))
             damage->message = file.string() + ": " + damage->message;
         return decoded;
     };
     switch (kindOf(file, *bytes)) {
-        case FileKind::kEpsonStream: return named(widen(decodeEpsonStream(*bytes)));
-        case FileKind::kPclStream: return named(widen(decodePclStream(*bytes)));
-        case FileKind::kHpgl: return named(widen(decodeHpgl(*bytes)));
+        case FileKind::kEpsonStream: return withName(widen(decodeEpsonStream(*bytes)));
+        case FileKind::kPclStream: return withName(widen(decodePclStream(*bytes)));
+        case FileKind::kHpgl: return withName(widen(decodeHpgl(*bytes)));
         case FileKind::kCgaPicture: {
             const bool high = cga == CgaMode::kByName
                                   ? upper(file.filename().string()).starts_with("H")
                                   : cga == CgaMode::k640;
-            return named(widen(renderCgaPicture(*bytes, high)));
+            return withName(widen(renderCgaPicture(*bytes, high)));
         }
-        case FileKind::kEgaMonochrome: return named(widen(renderMonochromeEgaPicture(*bytes)));
+        case FileKind::kEgaMonochrome: return withName(widen(renderMonochromeEgaPicture(*bytes)));
         case FileKind::kEgaColourPlane: {
             std::array<std::optional<std::string>, 4> planes;
             const auto files = planeFiles(file);
@@ -139,10 +154,10 @@ Decoded<RenderedFile> renderFile(const std::filesystem::path& file, CgaMode cga)
                 planes[plane] = readWhole(*files[plane], problem);
                 if (!planes[plane]) return Damage{problem};
             }
-            return named(widen(renderEgaPicture(planes)));
+            return withName(widen(renderEgaPicture(planes)));
         }
-        case FileKind::kBlock: return named(widen(renderBlockFile(*bytes)));
-        case FileKind::kFont: return named(widen(renderFontSpecimen(*bytes)));
+        case FileKind::kBlock: return withName(widen(renderBlockFile(*bytes)));
+        case FileKind::kFont: return withName(widen(renderFontSpecimen(*bytes)));
         case FileKind::kUnknown: break;
     }
     return Damage{file.string() + ": not a print, plot, picture, block or font file of the suite",

@@ -34,7 +34,8 @@ using RenderedFile = std::variant<Rendering, Plot>;
 enum class CgaMode { kByName, k320, k640 };
 
 // Reads and renders one file.  A colour EGA picture is read from all four of its plane files
-// beside `file` (names matched without regard to case), whichever of them is named.  A CGA
+// beside `file` (names matched without regard to case, as is `file` itself when no file has its
+// exact name), whichever of them is named.  A CGA
 // picture is drawn in `cga`; by its name, as the drawing program loads one, it is 640 × 200
 // when the name begins with H and 320 × 200 otherwise.
 Decoded<RenderedFile> renderFile(const std::filesystem::path& file, CgaMode cga = CgaMode::kByName);

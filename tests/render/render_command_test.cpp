@@ -23,11 +23,11 @@ TEST(RenderCommand, APictureSavedInTheGraphRendersToTheScreenItWasSavedFrom) {
     if (registry.find("KVGRAPH") == nullptr) GTEST_SKIP() << "KVGRAPH is not built yet";
     struct Case {
         const char* screen;
-        const char* savedFile;
-        int promptRows;  // pixel rows of the prompt line, redrawn after the save
+        const char* savedFile;  // as the user types it: a DOS name in either case
+        int promptRows;         // pixel rows of the prompt line, redrawn after the save
     };
     for (const Case& c :
-         {Case{"cga320", "PIC.KVP", 8}, Case{"cga640", "PIC.KVP", 8}, Case{"ega", "PIC.GEB", 14}}) {
+         {Case{"cga320", "PIC.KVP", 8}, Case{"cga640", "PIC.KVP", 8}, Case{"ega", "pic.geb", 14}}) {
         SCOPED_TRACE(c.screen);
         test::TempFolder folder;
         const auto shot = folder / "screen.png";
