@@ -6,6 +6,7 @@
 #include "frontend/headless/headless_front_end.h"
 #include "suite/host_checks.h"
 #include "suite/options.h"
+#include "suite/render_command.h"
 #include "suite/run.h"
 #include "suite/startup.h"
 #include "suite/window_loader.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     }
     const kv::Options& given = std::get<kv::Options>(parsed.result);
     if (!given.importSource.empty()) return kv::importFromCommandLine(given, std::cerr);
+    if (!given.renderSource.empty()) return kv::renderFromCommandLine(given, std::cerr);
     if (auto problem = kv::checkHostPaths(given)) return usageError(*problem);
     const kv::Options options = kv::withStoredScreen(given);
 

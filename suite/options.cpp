@@ -37,6 +37,11 @@ constexpr std::string_view kHelp =
     "  --import FILE --out NAME.KVD  no window: import FILE (.csv, .slk, .dbf or .prn, by its\n"
     "                               extension) and write it as the data file NAME.KVD; exit\n"
     "                               status 1 with the message on failure\n"
+    "  --render FILE -o OUT.png     no window: draw a printer stream (Epson, LaserJet), an\n"
+    "                               HP-GL plot (also -o OUT.svg), a picture (.KVP, .GEM,\n"
+    "                               .GE?), a block (.KVB) or a font (.KVF) as a picture;\n"
+    "                               --render DIR -o OUTDIR draws every such file of DIR;\n"
+    "                               exit status 1 when a file is damaged\n"
     "  --help, --version\n";
 
 constexpr int kMaxScale = 16;
@@ -73,9 +78,10 @@ std::optional<int> wholeNumberOf(std::string_view value, int low, int high) {
 }
 
 // The options that take a value, the next argument.
-constexpr std::string_view kValueOptions[] = {
-    "--screen",     "--dir",  "--drive", "--start", "--macro",      "--printer", "--keys",
-    "--screenshot", "--text", "--tones", "--scale", "--time-limit", "--import",  "--out"};
+constexpr std::string_view kValueOptions[] = {"--screen", "--dir",     "--drive",  "--start",
+                                              "--macro",  "--printer", "--keys",   "--screenshot",
+                                              "--text",   "--tones",   "--scale",  "--time-limit",
+                                              "--import", "--out",     "--render", "-o"};
 
 bool takesValue(std::string_view option) {
     return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
@@ -128,6 +134,10 @@ std::optional<std::string> setValue(Options& options, std::string_view option,
         options.importSource = value;
     } else if (option == "--out") {
         options.importOut = value;
+    } else if (option == "--render") {
+        options.renderSource = value;
+    } else if (option == "-o") {
+        options.renderOut = value;
     }
     return std::nullopt;
 }
@@ -162,6 +172,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     // An import is half a request without the file it writes, and the other way round.
     if (options.importSource.empty() != options.importOut.empty()) {
         return failure("--import and --out go together");
+    }
+    if (options.renderSource.empty() != options.renderOut.empty()) {
+        return failure("--render and -o go together");
     }
     return {options};
 }

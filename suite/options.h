@@ -33,6 +33,10 @@ struct Options {
     // --import FILE --out NAME.KVD: the suite does not run; the file is imported instead.
     std::filesystem::path importSource;
     std::filesystem::path importOut;
+    // --render FILE|DIR -o OUT: the suite does not run; the file (or every file of the folder)
+    // is drawn as a picture instead.
+    std::filesystem::path renderSource;
+    std::filesystem::path renderOut;
 };
 
 // What parsing the command line gave: options to run with, a text to print and exit 0

@@ -2,7 +2,8 @@
 # Fails when a source file includes a header from a layer above its own.  The layers, lowest
 # first: pc/ (the emulated machine; pc/core at its very bottom), shared/ (what every program
 # uses), the programs (graph/, draw/, fontpr/, piebl/, texted/, file/, none of which includes
-# another), suite/ (which starts them all).  frontend/ stands beside them on pc/ alone.
+# another), suite/ (which starts them all).  frontend/ stands beside them on pc/ alone, and so
+# does render/ (the decoders of prints, plots and stored files), which frontend/ may use.
 #
 # Usage: check_layers.sh [ROOT]  (ROOT defaults to the tree this script is in)
 set -u
@@ -15,14 +16,15 @@ allowed() {
         pc/core) echo "pc/core" ;;
         pc) echo "pc" ;;
         shared) echo "pc shared" ;;
-        frontend) echo "pc frontend" ;;
-        suite) echo "pc shared frontend suite $programs" ;;
+        render) echo "pc render" ;;
+        frontend) echo "pc render frontend" ;;
+        suite) echo "pc shared render frontend suite $programs" ;;
         *) echo "pc shared $1" ;;  # a program: the floor and its own folder
     esac
 }
 
 status=0
-for folder in pc/core pc shared frontend suite $programs; do
+for folder in pc/core pc shared render frontend suite $programs; do
     [ -d "$root/$folder" ] || continue
     pattern="$(allowed "$folder" | sed 's/ /|/g')"
     while IFS= read -r hit; do

@@ -163,7 +163,8 @@ std::uint8_t shiftStateOf(SDL_Keymod mod) {
 HostCommand hostCommandOf(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_F11: return HostCommand::kToggleFullScreen;
-        case SDLK_F12: return HostCommand::kScreenshot;
+        case SDLK_F12:
+            return (key.mod & KMOD_SHIFT) ? HostCommand::kShowPrint : HostCommand::kScreenshot;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return (key.mod & KMOD_ALT) ? HostCommand::kToggleFullScreen : HostCommand::kNone;

@@ -14,6 +14,7 @@ enum class HostCommand {
     kNone,
     kToggleFullScreen,  // Alt+Enter or F11
     kScreenshot,        // F12
+    kShowPrint,         // Shift+F12: the page printed last, until the next key
 };
 
 HostCommand hostCommandOf(const SDL_Keysym& key);

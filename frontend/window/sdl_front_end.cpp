@@ -6,6 +6,9 @@
 #include "frontend/common/png_writer.h"
 #include "frontend/window/host_clock.h"
 #include "frontend/window/screenshot_files.h"
+#include "render/epson_stream.h"
+#include "render/file_render.h"
+#include "render/pcl_stream.h"
 
 namespace kv::frontend {
 
@@ -124,6 +127,11 @@ bool SdlFrontEnd::takeTurn(pc::Machine& machine) {
         screenshotWanted_ = false;
         writeScreenshot(machine);
     }
+    if (!latestPrint_) latestPrint_.emplace(machine.printer.sink());
+    if (printWanted_ && !machine.keyboard.hasKey()) {
+        printWanted_ = false;
+        showLatestPrint();
+    }
     present(machine);
     lastTurn_ = Clock::now();
     return anything;
@@ -167,6 +175,14 @@ void SdlFrontEnd::handle(const SDL_Event& event, pc::Machine& machine) {
         case SDL_KEYDOWN: {
             machine.keyboard.setShiftState(shiftStateOf(SDL_GetModState()));
             const HostCommand command = hostCommandOf(event.key.keysym);
+            if (showingPrint_ && command == HostCommand::kNone) {
+                // The key that puts the screen back is not typed, nor the text it makes.
+                showingPrint_ = false;
+                redrawWanted_ = true;
+                const SDL_Keycode sym = event.key.keysym.sym;
+                dropText_ = sym >= SDLK_SPACE && sym < SDLK_DELETE;
+                break;
+            }
             if (command != HostCommand::kNone) {
                 if (!event.key.repeat) carryOut(command);
                 break;
@@ -174,6 +190,10 @@ void SdlFrontEnd::handle(const SDL_Event& event, pc::Machine& machine) {
             [[fallthrough]];
         }
         case SDL_TEXTINPUT:
+            if (event.type == SDL_TEXTINPUT && dropText_) {
+                dropText_ = false;
+                break;
+            }
             for (const pc::Key& key : keys_.translate(event)) {
                 // While the script types, the keyboard waits its turn.
                 if (!typist_) machine.keyboard.push(key);
@@ -200,6 +220,7 @@ void SdlFrontEnd::carryOut(HostCommand command) {
     switch (command) {
         case HostCommand::kToggleFullScreen: view_->toggleFullScreen(); break;
         case HostCommand::kScreenshot: screenshotWanted_ = true; break;
+        case HostCommand::kShowPrint: printWanted_ = true; break;
         case HostCommand::kNone: break;
     }
 }
@@ -223,6 +244,7 @@ void SdlFrontEnd::followProgramPointer(pc::Machine& machine) {
 }
 
 void SdlFrontEnd::present(pc::Machine& machine) {
+    if (showingPrint_) return;
     const std::uint64_t change = machine.display.changeCount();
     if (!redrawWanted_ && shownChange_ == change) return;
     view_->show(machine.display.frame());
@@ -238,6 +260,24 @@ void SdlFrontEnd::writeScreenshot(pc::Machine& machine) {
     }
     const std::optional<std::string> failure = writePng(machine.display.frame(), *file);
     view_->setTitle(kTitle + " - " + (failure ? *failure : "screen written to " + file->string()));
+}
+
+void SdlFrontEnd::showLatestPrint() {
+    const std::string bytes = latestPrint_->bytes();
+    if (bytes.empty()) {
+        view_->setTitle(kTitle + " - nothing printed yet");
+        return;
+    }
+    const render::FileKind kind = render::kindOf({}, bytes);
+    const auto page = kind == render::FileKind::kPclStream ? render::decodePclStream(bytes)
+                                                           : render::decodeEpsonStream(bytes);
+    if (const auto* damage = std::get_if<render::Damage>(&page)) {
+        view_->setTitle(kTitle + " - the last print: " + damage->message);
+        return;
+    }
+    view_->show(std::get<render::Rendering>(page).frame);
+    showingPrint_ = true;
+    view_->setTitle(kTitle + " - the last print; any key goes back to the screen");
 }
 
 void SdlFrontEnd::showScriptFailures() {

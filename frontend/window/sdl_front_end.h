@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "frontend/common/key_script.h"
+#include "frontend/common/latest_print.h"
 #include "frontend/common/script_typist.h"
 #include "frontend/window/key_translator.h"
 #include "frontend/window/screen_view.h"
@@ -65,6 +66,8 @@ private:
     void followProgramPointer(pc::Machine& machine);
     void present(pc::Machine& machine);
     void writeScreenshot(pc::Machine& machine);
+    // Shows the page printed last in place of the screen, until the next key.
+    void showLatestPrint();
     void showScriptFailures();
 
     std::unique_ptr<Sdl> sdl_;
@@ -80,6 +83,10 @@ private:
     bool redrawWanted_ = false;                 // the window needs drawing again
     Point pointer_;                             // the mouse position last reported or followed
     bool screenshotWanted_ = false;             // F12 was pressed
+    bool printWanted_ = false;                  // Shift+F12 was pressed
+    bool showingPrint_ = false;                 // a page is shown instead of the screen
+    bool dropText_ = false;                     // the text of the key that ended the showing
+    std::optional<LatestPrint> latestPrint_;    // from the first turn, when the sink is known
     bool closed_ = false;
     std::chrono::steady_clock::time_point lastTurn_;
 };

@@ -70,6 +70,8 @@ TEST(CommandLine, EveryOptionSetsItsField) {
         {{"--dir", "a", "--dir", "b"}, [](auto& o) { return o.directory == "b"; }},
         {{"--import", "sales.csv", "--out", "SALES.KVD"},
          [](auto& o) { return o.importSource == "sales.csv" && o.importOut == "SALES.KVD"; }},
+        {{"--render", "LPT1.PRN", "-o", "page.png"},
+         [](auto& o) { return o.renderSource == "LPT1.PRN" && o.renderOut == "page.png"; }},
     };
     for (const OptionCase& c : cases) {
         EXPECT_TRUE(c.holds(parsed(c.arguments))) << ::testing::PrintToString(c.arguments);
@@ -118,6 +120,7 @@ TEST(CommandLine, BadInputIsAnErrorThatSaysWhatIsWrong) {
         {{"--headless", "--screenshot"}, "--screenshot needs a value"},
         {{"--import", "a.csv"}, "--import and --out go together"},
         {{"--out", "A.KVD"}, "--import and --out go together"},
+        {{"--render", "LPT1.PRN"}, "--render and -o go together"},
     };
     for (const auto& [arguments, message] : cases) {
         const ParsedCommandLine line = parseCommandLine(arguments);

@@ -61,6 +61,32 @@ TEST_F(WindowTest, HeldF12WritesOneScreenshot) {
     EXPECT_FALSE(std::filesystem::exists(root() / "SHOT0001.PNG"));
 }
 
+std::string windowTitle() {
+    for (Uint32 id = 1; id < 16; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return SDL_GetWindowTitle(window);
+    }
+    return {};
+}
+
+TEST_F(WindowTest, ShiftF12ShowsThePagePrintedLastUntilAKeyThatIsNotTyped) {
+    open();
+    pushPress(SDLK_F12, KMOD_SHIFT);
+    idle();
+    EXPECT_NE(windowTitle().find("nothing printed yet"), std::string::npos) << windowTitle();
+
+    machine().printer.write(std::string("\x1bK\x01\x00\x80", 5));
+    pushPress(SDLK_F12, KMOD_SHIFT);
+    idle();
+    EXPECT_NE(windowTitle().find("the last print;"), std::string::npos) << windowTitle();
+    EXPECT_FALSE(std::filesystem::exists(root() / "SHOT0001.PNG"));
+
+    pushPress(SDLK_a, KMOD_NONE, "a");  // back to the screen
+    idle();
+    pushPress(SDLK_b, KMOD_NONE, "b");
+    idle();
+    EXPECT_EQ(keysArrived(), (std::vector<Key>{Key::character('b')}));
+}
+
 TEST_F(WindowTest, PointerAndButtonsReachTheMouseInScreenPixels) {
     // The 640x480 window shows the 640x350 screen without bars; the driver starts with a
     // 200-line range, which the program widens.
