@@ -2,6 +2,7 @@
 
 #include "draw/draw_errors.h"
 #include "draw/draw_screen.h"
+#include "shared/help/help_viewer.h"
 
 namespace kv {
 
@@ -10,6 +11,23 @@ namespace {
 constexpr int kMenuFirst = 8;
 constexpr int kMenuLast = 77;
 constexpr std::string_view kTopics = "IBCDEFGKLPQRSTU";
+
+// The drawing program's notes: body lines in colour 11 under white headings (the graphing
+// program's the other way round), a shorter first page and its own questions.
+HelpStyle drawHelpStyle(DrawSession& draw) {
+    HelpStyle style;
+    style.headingColour = 15;
+    style.bodyColour = draw.state.monochromeDisplay == 1 ? 15 : 11;
+    style.skippedHeadingColour = 15;
+    style.promptColour = 14;
+    style.linesBeforePause = 22;
+    style.linesAfterPause = 10;
+    style.pausePrompt = "Press SPACEBAR to continue, S to skip section, R to restart or Esc:";
+    style.headingPrompt = "[D]isplay details, Skip to next heading, R to restart or Esc:";
+    style.endPrompt = "Press [Esc] to return to screen or R to restart these help notes:";
+    style.notFound = drawText(draw, draw_entry::kHelpMissing);
+    return style;
+}
 
 }  // namespace
 
@@ -23,7 +41,8 @@ std::string helpStemOf(char topic) {
 void runDrawHelp(DrawSession& draw, bool atIntro) {
     draw.cursor.hide(draw.machine.graphics);
     draw.undo.take(draw.machine.display);
-    for (char topic = 'I'; !atIntro;) {
+    char topic = 'I';
+    while (!atIntro) {
         const std::string answer =
             draw.input.key({"[HELP] Intro Block Circle Dot Edge Frame",
                             " Graph Key Line Paint Rubout Sprint Text", kMenuFirst, kMenuLast, 0});
@@ -31,9 +50,7 @@ void runDrawHelp(DrawSession& draw, bool atIntro) {
         if (answer.size() == 1 && kTopics.find(topic) != std::string_view::npos) break;
         errorTone(draw);
     }
-    // The suite's help viewer is not built in yet: the notes of the topic chosen (helpStemOf)
-    // are reported as a help file that is not there.
-    showDrawReport(draw, drawText(draw, draw_entry::kHelpMissing));
+    showHelpNotes(draw.machine, "", helpStemOf(topic), drawHelpStyle(draw));
     draw.undo.restore(draw.machine.display);
     showMenu(draw);
 }

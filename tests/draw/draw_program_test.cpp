@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "draw/draw_help.h"
 #include "shared/patterns/fill_patterns.h"
@@ -72,6 +73,29 @@ TEST(DrawProgramTest, HelpTopicsNameTheirNotes) {
     EXPECT_FALSE(draw.run());
     EXPECT_TRUE(draw.sounded(2000));
     EXPECT_NE(draw.row(1).find("[DRAW]"), std::string::npos) << draw.row(1);
+}
+
+TEST(DrawProgramTest, HelpShowsTheTopicsNotesInItsOwnColoursAndPutsThePictureBack) {
+    DrawRig draw;
+    draw.scripted.folder.write("DRB.KVH", "Blocks\r\n Copy and move a part of the picture.\r\n");
+    draw.display().setPixel(600, 200, 9);
+    draw.keys().typeScript("HB");
+    draw.keys().act([&](pc::Machine& m) {
+        EXPECT_EQ(m.text.rowText(1).substr(0, 7), "Blocks ");
+        EXPECT_EQ(m.text.rowText(2).substr(0, 38), " Copy and move a part of the picture. ");
+        const auto coloursOfCell = [&m](int left, int top) {
+            std::set<int> colours;
+            for (int y = top; y < top + m.text.cellHeight(); ++y)
+                for (int x = left; x < left + 8; ++x) colours.insert(m.display.pixel(x, y));
+            return colours;
+        };
+        EXPECT_EQ(coloursOfCell(0, 0), (std::set<int>{0, 15})) << "headings in white";
+        EXPECT_EQ(coloursOfCell(8, m.text.cellHeight()), (std::set<int>{0, 11})) << "body";
+        EXPECT_EQ(m.text.rowText(25).find("Press [Esc] to return"), 0U) << m.text.rowText(25);
+    });
+    draw.keys().typeScript("{Esc}");
+    EXPECT_FALSE(draw.run());
+    EXPECT_EQ(draw.display().pixel(600, 200), 9);
 }
 
 TEST(DrawProgramTest, TheQuitPromptEndsOnlyWithY) {
