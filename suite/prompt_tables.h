@@ -21,6 +21,7 @@ std::array<std::string, 45> drawPromptTexts();
 std::array<std::string, 11> fontPromptTexts();
 // The import program's messages (file/file_messages.h names the entries).
 std::vector<std::string> importMessageTexts();
+std::vector<std::string> chartMessageTexts();
 
 // F1-F10 type the function commands of the graphing and drawing programs, which share their
 // letters: help, undo, load and save a picture, clear, drive, resolution, redraw, information

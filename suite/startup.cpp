@@ -9,6 +9,7 @@
 #include "graph/graph_program.h"
 #include "pc/core/dos_error.h"
 #include "pc/files/text_files.h"
+#include "piebl/chart_program.h"
 #include "shared/program/display_description.h"
 #include "shared/program/settings_file.h"
 #include "shared/shared_state.h"
@@ -81,6 +82,7 @@ void makeSettingsFileValid(const pc::DosFileSystem& files, const SharedState& de
 void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kGraphProgramName), runGraphProgram);
     registry.add(std::string(kFileProgramName), runFileProgram);
+    registry.add(std::string(kChartProgramName), runChartProgram);
 }
 
 std::optional<std::string> missingFirstProgram(const Options& options,
