@@ -90,7 +90,9 @@ struct PieDrawing {
             if (row > pc::TextScreen::kRows) break;
             session.machine.text.putText(row, e.textColumn, rows[r]);
             out().selectPen(labelPen());
-            out().move(8.0 * (e.textColumn - 1), plotY(screen, (row - 1) * screen.cellHeight));
+            // The plotter's text stands on the box's lower edge, as it stands beside the box
+            // on the screen.
+            out().move(8.0 * (e.textColumn - 1), y2 - screen.cellHeight * static_cast<double>(r));
             out().label(rows[r]);
             lowest = std::max(lowest, row * screen.cellHeight);
         }

@@ -10,6 +10,7 @@
 #include "pc/core/dos_error.h"
 #include "pc/files/text_files.h"
 #include "piebl/chart_program.h"
+#include "piebl/plotter/plotter_setup.h"
 #include "shared/program/display_description.h"
 #include "shared/program/settings_file.h"
 #include "shared/shared_state.h"
@@ -41,6 +42,8 @@ std::unique_ptr<SharedState> startingState(const Options& options) {
     s->bank.labels[label::kXAxisTitle] = "Days----";
     s->fontNumber = "0";
     fillPromptTables(*s);
+    setPlotterDefaults(*s);
+    if (!options.plotter.empty()) switchPlotterOn(*s, options.plotter);
     if (!options.macro.empty()) {
         s->originCode = origin_code::kRunStartMacro;
         s->settingTexts[ts::kLastMacroName] = options.macro;
@@ -83,6 +86,7 @@ void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kGraphProgramName), runGraphProgram);
     registry.add(std::string(kFileProgramName), runFileProgram);
     registry.add(std::string(kChartProgramName), runChartProgram);
+    registry.add(std::string(kPlotterSetupName), runPlotterSetup);
 }
 
 std::optional<std::string> missingFirstProgram(const Options& options,

@@ -18,6 +18,12 @@ std::string turnAndSpeed(const SharedState& s, std::string_view lineEnd) {
 
 }  // namespace
 
+std::string initialisationText(const SharedState& s) {
+    return "IN;IM0;PS" + number(s.plotter.paperCode) + ";DI;SP0;" +
+           s.settingTexts[ts::kPlotterPrefix] + number(s.plotter.windowA) + "," +
+           number(s.plotter.windowB);
+}
+
 PlotRun::PlotRun(SharedState& state, const pc::DosFileSystem& files)
     : state_(state), files_(files), stream_(state) {}
 

@@ -9,6 +9,9 @@
 
 namespace kv::hpgl {
 
+// "IN;IM0;PS" and the paper code, the pen put away, and the driver's prefix and window.
+std::string initialisationText(const SharedState& state);
+
 // One plot run of the chart program: the setting texts the plotter is set up with, the plot
 // file the stream goes to (unless the driver writes it), and the charts' start and end.
 class PlotRun {
