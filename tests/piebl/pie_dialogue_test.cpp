@@ -107,5 +107,16 @@ TEST(PieDialogue, EscAtAQuestionEndsTheChartAndStartsTheGraphAgain) {
     EXPECT_EQ(chart.state().pointCount, 3);
 }
 
+TEST(PieDialogue, AMissingPatternFileIsReportedByItsKindAndTheGraphComesBack) {
+    test::ChartFixture chart;
+    chart.m.machine.files.setShippedFolder(chart.m.folder.path() / "nothing");
+    chart.memory({1, 2, 3});
+    std::string shown;
+    chart.m.frontEnd.act([&](pc::Machine& m) { shown = m.text.rowText(25); });
+    chart.run("{Enter}");
+    EXPECT_NE(shown.find("Pattern file not found. Press <Ent>"), std::string::npos) << shown;
+    EXPECT_TRUE(chart.graphStarted);
+}
+
 }  // namespace
 }  // namespace kv
