@@ -32,7 +32,9 @@ inline constexpr int kPressEnter = 22;
 inline constexpr int kPlotter = 23;
 inline constexpr int kOnePen = 24;
 inline constexpr int kPens = 25;
-inline constexpr int kCount = 26;
+inline constexpr int kTooFewPoints = 26;
+inline constexpr int kNoScaleStep = 27;
+inline constexpr int kCount = 28;
 }  // namespace chart_message
 
 // An entry of the table; empty when the table holds no such entry.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "piebl/block_chart.h"
 #include "piebl/chart_dialogue.h"
 #include "piebl/chart_messages.h"
 #include "piebl/chart_screen.h"
@@ -138,7 +139,10 @@ void runChartProgram(pc::Machine& machine, SharedState& state, ProgramHost& host
     const Single countAtStart = state.pointCountWork;
     startDisplay(session);
     try {
-        if (state.pictureProgram == 1) runCharts(session, run);
+        if (state.pictureProgram == 1)
+            runCharts(session, run);
+        else if (state.blockChart > 0)
+            drawBlockChart(session);
     } catch (const CommandAbandoned&) {
         machine.text.writeRow(1, "");
         if (session.showing()) machine.text.writeRow(1, session.message(cm::kAbandoned));

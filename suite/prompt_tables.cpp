@@ -159,6 +159,8 @@ std::vector<std::string> chartMessageTexts() {
     t[cm::kPlotter] = "Plotter ";
     t[cm::kOnePen] = "one pen";
     t[cm::kPens] = " pens";
+    t[cm::kTooFewPoints] = "Must be 4-12 data points. Press <Ent>.";
+    t[cm::kNoScaleStep] = "The value scale has no step. Press <Ent>.";
     return t;
 }
 
