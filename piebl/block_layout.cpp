@@ -54,7 +54,9 @@ BlockLayout blockLayoutOf(const SharedState& s) {
         s.blockMemories < 1 || s.blockMemories > kMostSeries || l.layers > 0 ? 1 : s.blockMemories;
     l.firstMemory = rounded(s.settingNumbers[ns::kYMemory]);
     l.pan = rounded(s.panOffset);
-    const int divisor = whole(l.points * 0.285714 + 1);
+    // Two sevenths exactly: 7 points must get the divisor 3, which a shortened 0.285714
+    // misses by a hair.
+    const int divisor = whole(l.points * 2.0 / 7 + 1);
     l.pitch = static_cast<double>(l.k) / divisor * 65;
     if (l.points > 0) {
         l.depth = l.tall ? whole(45.0 / l.points) : whole(51.0 / l.points);
