@@ -37,5 +37,20 @@ TEST(PieWholeProgram, ADataFilesPieWithLabelsLegendAndAPulledOutSegment) {
     EXPECT_NE(plot.find("LBSales 1990\t"), std::string::npos);
 }
 
+TEST(PieWholeProgram, GraphColumnsBlocksHandsTheValueScaleToTheBlockChart) {
+    if (!std::filesystem::exists(std::string(KV_BINARY_DIR) + "/suite/kelvantor")) {
+        GTEST_SKIP() << "kelvantor is not built";
+    }
+    test::TempFolder folder;
+    folder.write("REGIONS.KVD", pc::readFileBytes(std::string(KV_FIXTURES) + "/REGIONS.KVD"));
+    folder.write("keys.txt", "FLREGIONS.KVD{Enter}GCB1{Enter}");
+    const ProcessResult result = runHeadless(folder.path(), folder / "keys.txt");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string screen = folder.read("screen.txt");
+    EXPECT_EQ(screen.find("no step"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("Must be"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Alter Draw File"), std::string::npos) << screen;
+}
+
 }  // namespace
 }  // namespace kv
