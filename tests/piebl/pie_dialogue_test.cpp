@@ -118,5 +118,19 @@ TEST(PieDialogue, AMissingPatternFileIsReportedByItsKindAndTheGraphComesBack) {
     EXPECT_TRUE(chart.graphStarted);
 }
 
+TEST(PieDialogue, APlayingMacroAnswersEveryQuestion) {
+    test::ChartFixture chart;
+    chart.memory({40, 25, 15, 12, 8});
+    chart.plotterOn();
+    chart.state().macroPlaying = 1;
+    // Pie, memory 0 (Enter), three segments, segment 2 pulled out, Enter, both labels.
+    chart.state().macroText = "P0;3;;2;00";
+    chart.run("");
+    EXPECT_TRUE(chart.graphStarted);
+    EXPECT_EQ(occurrences(chart.plot(), "AA"), 3);
+    EXPECT_EQ(occurrences(chart.plot(), "FT1;PA"), 1);
+    EXPECT_NE(chart.plot().find("LB 50%\t"), std::string::npos) << "40 of 80";
+}
+
 }  // namespace
 }  // namespace kv

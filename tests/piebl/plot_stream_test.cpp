@@ -106,5 +106,18 @@ TEST(PiePlot, WithPlotterOutputOffNothingIsWrittenAndTheBufferIsEmpty) {
     EXPECT_EQ(chart.state().plotter.buffer, "");
 }
 
+TEST(PiePlot, APercentageColumnPlotsItsBoxesAndEachCharacterOnItsOwn) {
+    test::ChartFixture chart;
+    chart.memory({60, 40});
+    chart.plotterOn();
+    chart.run("B{Enter}{Enter}L{Enter}N");
+    const std::string plot = chart.plot();
+    EXPECT_EQ(occurrences(plot, ";RA"), 2) << "one filled box a segment";
+    EXPECT_EQ(occurrences(plot, "LB(\t"), 2) << "(60%) and (40%), a character at a time";
+    EXPECT_EQ(occurrences(plot, "LB%\t"), 2);
+    EXPECT_NE(plot.find("LBSales\t"), std::string::npos) << "the title below the column";
+    EXPECT_EQ(occurrences(plot, "CI "), 0);
+}
+
 }  // namespace
 }  // namespace kv
