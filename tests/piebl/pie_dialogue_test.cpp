@@ -107,15 +107,28 @@ TEST(PieDialogue, EscAtAQuestionEndsTheChartAndStartsTheGraphAgain) {
     EXPECT_EQ(chart.state().pointCount, 3);
 }
 
-TEST(PieDialogue, AMissingPatternFileIsReportedByItsKindAndTheGraphComesBack) {
-    test::ChartFixture chart;
-    chart.m.machine.files.setShippedFolder(chart.m.folder.path() / "nothing");
-    chart.memory({1, 2, 3});
-    std::string shown;
-    chart.m.frontEnd.act([&](pc::Machine& m) { shown = m.text.rowText(25); });
-    chart.run("{Enter}");
-    EXPECT_NE(shown.find("Pattern file not found. Press <Ent>"), std::string::npos) << shown;
-    EXPECT_TRUE(chart.graphStarted);
+TEST(PieDialogue, AFileThatCannotBeOpenedIsReportedByItsKindAndTheGraphComesBack) {
+    struct Case {
+        bool patternsMissing;
+        const char* keys;
+        const char* shown;
+    };
+    for (const Case& c : {Case{true, "", "Pattern file not found. Press <Ent>"},
+                          Case{false, "P{Enter}{Enter}{Enter}{Enter}",
+                               "Plot file cannot be opened. Press <Ent>"}}) {
+        test::ChartFixture chart;
+        if (c.patternsMissing) {
+            chart.m.machine.files.setShippedFolder(chart.m.folder.path() / "nothing");
+        }
+        switchPlotterOn(chart.state(), "NOFOLDER\\PLOT.KVG");
+        chart.memory({1, 2, 3});
+        std::string shown;
+        chart.m.frontEnd.typeScript(c.keys);
+        chart.m.frontEnd.act([&](pc::Machine& m) { shown = m.text.rowText(25); });
+        chart.run("{Enter}");
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+        EXPECT_TRUE(chart.graphStarted);
+    }
 }
 
 TEST(PieDialogue, APlayingMacroAnswersEveryQuestion) {
