@@ -206,10 +206,22 @@ ChartRequest askChart(ChartSession& session, ChartRun& run) {
         if (n < 2 || n > kMostSegments) continue;
 
         DataMemory& chosen = s.bank.memories[static_cast<std::size_t>(request.memory)];
-        if (run.chosenMemory < 0) {
-            run.chosenMemory = request.memory;
-            run.chosenMemoryCount = chosen.count;
+        // A dialogue started again may choose another memory: the counts changed before go
+        // back first.
+        if (!run.countsBefore) {
+            run.countsBefore.emplace();
+            for (int m = 0; m < kMemoryCount; ++m) {
+                (*run.countsBefore)[static_cast<std::size_t>(m)] =
+                    s.bank.memories[static_cast<std::size_t>(m)].count;
+            }
         }
+        for (const int m : {0, run.chosenMemory}) {
+            if (m >= 0) {
+                s.bank.memories[static_cast<std::size_t>(m)].count =
+                    (*run.countsBefore)[static_cast<std::size_t>(m)];
+            }
+        }
+        run.chosenMemory = request.memory;
         s.bank.memories[0].count = static_cast<Single>(n);
         chosen.count = static_cast<Single>(n);
         if (!request.typed) {

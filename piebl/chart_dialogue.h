@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "piebl/chart_session.h"
@@ -24,9 +26,11 @@ struct ChartRun {
     bool secondChart = false;  // the second column of an overlay
     bool columnMode = false;
     int columnLeft = 0;
-    int typedCount = 0;            // values typed at the keyboard, 0 for none
-    int chosenMemory = -1;         // whose count the dialogue changed
-    Single chosenMemoryCount = 0;  // its count before
+    int typedCount = 0;     // values typed at the keyboard, 0 for none
+    int chosenMemory = -1;  // the memory charted, whose count the dialogue changed
+    // Every memory's count before the first dialogue, so that each memory chosen, and memory
+    // 0, which takes the segment count too, can be given its own back.
+    std::optional<std::array<Single, kMemoryCount>> countsBefore;
 };
 
 // Draws the double-line frame of the dialogue (not while a macro plays).

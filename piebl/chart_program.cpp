@@ -107,12 +107,13 @@ void showError(ChartSession& session, const ErrorHandler& errors, std::string_vi
     SharedState& s = session.state;
     session.machine.text.writeRow(1, "");
     if (!session.plot.on()) s.plotter.buffer.clear();
-    if (run.chosenMemory >= 0 && run.typedCount == 0) {
-        s.bank.memories[static_cast<std::size_t>(run.chosenMemory)].count = run.chosenMemoryCount;
+    if (run.chosenMemory > 0 && run.countsBefore) {
+        s.bank.memories[static_cast<std::size_t>(run.chosenMemory)].count =
+            (*run.countsBefore)[static_cast<std::size_t>(run.chosenMemory)];
     }
     const Single count = run.typedCount > 0 ? static_cast<Single>(run.typedCount) : countAtStart;
     s.pointCount = count;
-    if (run.typedCount > 0 || run.chosenMemory != 0) s.bank.memories[0].count = count;
+    s.bank.memories[0].count = count;
     if (const auto key = session.machine.pollKey(); key && key->code == 27) {
         s.macroPlaying = 0;
         s.macroText.clear();

@@ -84,6 +84,20 @@ TEST(PieDialogue, PulledOutSegmentsAreOneToNAndTheChosenMemoryGetsItsCountBack) 
     EXPECT_EQ(chart.state().originCode, 4);
 }
 
+TEST(PieDialogue, AMemoryChosenBeforeTheDialogueStartsAgainGetsItsCountBack) {
+    test::ChartFixture chart;
+    chart.memory({1, 2, 3, 4, 5});
+    DataMemory& three = chart.state().bank.memories[3];
+    three.values[1] = three.values[2] = 7;
+    three.count = 9;
+    chart.run(
+        "P32{Enter}{Enter}R"
+        "P0{Enter}{Enter}{Enter}");
+    EXPECT_TRUE(chart.graphStarted);
+    EXPECT_EQ(three.count, 9);
+    EXPECT_EQ(chart.state().bank.memories[0].count, 5);
+}
+
 TEST(PieDialogue, TypedValuesAreChartedAndTheirCountHandedBack) {
     test::ChartFixture chart;
     chart.memory({1, 2, 3, 4, 5});
