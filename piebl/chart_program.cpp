@@ -107,13 +107,16 @@ void showError(ChartSession& session, const ErrorHandler& errors, std::string_vi
     SharedState& s = session.state;
     session.machine.text.writeRow(1, "");
     if (!session.plot.on()) s.plotter.buffer.clear();
-    if (run.chosenMemory > 0 && run.countsBefore) {
-        s.bank.memories[static_cast<std::size_t>(run.chosenMemory)].count =
-            (*run.countsBefore)[static_cast<std::size_t>(run.chosenMemory)];
+    // Memory 0 keeps typed values; otherwise it, like the memory charted, gets its own count
+    // back, whichever memory the graph shows.
+    if (run.countsBefore) {
+        for (const int m : {0, run.chosenMemory}) {
+            s.bank.memories[static_cast<std::size_t>(m)].count =
+                (*run.countsBefore)[static_cast<std::size_t>(m)];
+        }
     }
-    const Single count = run.typedCount > 0 ? static_cast<Single>(run.typedCount) : countAtStart;
-    s.pointCount = count;
-    s.bank.memories[0].count = count;
+    if (run.typedCount > 0) s.bank.memories[0].count = static_cast<Single>(run.typedCount);
+    s.pointCount = run.typedCount > 0 ? static_cast<Single>(run.typedCount) : countAtStart;
     if (const auto key = session.machine.pollKey(); key && key->code == 27) {
         s.macroPlaying = 0;
         s.macroText.clear();

@@ -82,7 +82,9 @@ TEST(BlockChart, TheShortRoomAndABlocksFacesOnACgaScreen) {
 
 TEST(BlockChart, ALongMemoryShowsTwelveBlocksAndKeepsItsCount) {
     BlockFixture chart(pc::ScreenMode::kEga640);
-    chart.series(0, std::vector<Single>(20, 30), "Sales");
+    chart.state().settingNumbers[number_setting::kYMemory] = 2;
+    chart.state().bank.memories[0].count = 5;
+    chart.series(2, std::vector<Single>(20, 30), "Sales");
     chart.run("");
     // Along a row clear of the grid, every front face is a run of the block colour.
     int runs = 0;
@@ -92,6 +94,7 @@ TEST(BlockChart, ALongMemoryShowsTwelveBlocksAndKeepsItsCount) {
     }
     EXPECT_EQ(runs, 12);
     EXPECT_EQ(chart.state().pointCount, 20);
+    EXPECT_EQ(chart.state().bank.memories[0].count, 5) << "memory 0 is not the chart's";
 }
 
 TEST(BlockChart, StackedLayersGetTheirOwnColoursAndALegend) {
