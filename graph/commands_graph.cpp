@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "graph/frame/graph_area.h"
 #include "graph/graph_actions.h"
 #include "graph/graph_input.h"
 #include "graph/group_commands.h"
@@ -85,6 +86,17 @@ void adjustGraphColours(GraphSession& graph) {
     graph.drawing.columnFillColour = static_cast<int>(std::lround(s.maxColour));
 }
 
+// The chart program stands its blocks on the Y memory's value scale, which the graph area
+// works out and hands over in setting numbers 0-9 instead of drawing its labels.
+void prepareBlockScale(GraphSession& graph) {
+    const DataMemory& y = graph.yMemory();
+    const auto count = static_cast<std::size_t>(std::clamp<Single>(y.count, 0, kMaxPoints));
+    GraphAreaRequest request;
+    request.yValues = std::span<const Single>(y.values).subspan(1, count);
+    request.blockChart = true;
+    prepareGraphArea(graph.machine, graph.state, graph.frame, request);
+}
+
 // Graph C: columns of 2-9 memories a group, stacked columns, blocks drawn by the chart
 // program, or a histogram.  Any other answer stands for the last count.
 void columnsMenu(GraphSession& graph) {
@@ -103,6 +115,7 @@ void columnsMenu(GraphSession& graph) {
     }
     if (key == 'B') {
         const double memories = valueOfText(graph.input.askLine(s.promptTexts[kBlocksPrompt]));
+        prepareBlockScale(graph);
         return switchForBlockChart(graph, static_cast<int>(memories), 0);
     }
     if (key == 'H') return graph_action::histogram(graph);

@@ -107,6 +107,7 @@ void prepareSwitch(GraphSession& graph) {
     s.currentUnits = y.units;
     // The next start copies these back into the Y memory, so they must be the Y memory's now.
     s.pointCount = y.count;
+    s.pointCountWork = y.count;
     s.firstPeriod = y.monthOrLowX;
     s.firstYear = y.yearOrXStep;
     s.settingNumbers[number_setting::kXLabelPosition] =

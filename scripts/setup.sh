@@ -9,7 +9,7 @@ packages=(
     libsdl2-dev libpng-dev zlib1g-dev
     console-data hershey-fonts-data
     clang libclang-rt-14-dev clang-format
-    xvfb xauth xdotool
+    xvfb xauth xdotool hp2xx
 )
 
 missing=()

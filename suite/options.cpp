@@ -24,6 +24,8 @@ constexpr std::string_view kHelp =
     "  --macro NAME                 run macro NAME.KVM at start\n"
     "  --printer FILE               where the LPT1: byte stream goes (default DIR/LPT1.PRN,\n"
     "                               appended)\n"
+    "  --plotter FILE               charts go to the plotter too: plot file FILE, a name in\n"
+    "                               DIR or on a mapped drive (X:NAME)\n"
     "  --headless                   no window, virtual clock\n"
     "  --keys FILE                  key script to type (headless: the only input)\n"
     "  --screenshot FILE.png        write the screen as PNG when the run ends\n"
@@ -78,10 +80,10 @@ std::optional<int> wholeNumberOf(std::string_view value, int low, int high) {
 }
 
 // The options that take a value, the next argument.
-constexpr std::string_view kValueOptions[] = {"--screen", "--dir",     "--drive",  "--start",
-                                              "--macro",  "--printer", "--keys",   "--screenshot",
-                                              "--text",   "--tones",   "--scale",  "--time-limit",
-                                              "--import", "--out",     "--render", "-o"};
+constexpr std::string_view kValueOptions[] = {
+    "--screen",     "--dir",    "--drive",      "--start",  "--macro", "--printer",
+    "--plotter",    "--keys",   "--screenshot", "--text",   "--tones", "--scale",
+    "--time-limit", "--import", "--out",        "--render", "-o"};
 
 bool takesValue(std::string_view option) {
     return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
@@ -122,6 +124,9 @@ std::optional<std::string> setValue(Options& options, std::string_view option,
         options.macro = value;
     } else if (option == "--printer") {
         options.printer = value;
+    } else if (option == "--plotter") {
+        if (value.empty()) return "bad --plotter '' (give the plot file's name)";
+        options.plotter = value;
     } else if (option == "--keys") {
         options.keys = value;
     } else if (option == "--screenshot") {

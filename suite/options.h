@@ -23,6 +23,7 @@ struct Options {
     std::string start = "graph";    // "graph" or "draw"
     std::string macro;              // NAME of NAME.KVM, empty for none
     std::filesystem::path printer;  // empty: directory / "LPT1.PRN"
+    std::string plotter;            // --plotter: plotter output on into this plot file
     bool headless = false;
     std::filesystem::path keys;
     std::filesystem::path screenshot;

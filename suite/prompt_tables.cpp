@@ -1,6 +1,7 @@
 #include "suite/prompt_tables.h"
 
 #include "file/file_messages.h"
+#include "piebl/chart_messages.h"
 #include "texted/editor_messages.h"
 
 namespace kv {
@@ -173,12 +174,46 @@ std::vector<std::string> editorMessageTexts() {
     return t;
 }
 
+std::vector<std::string> chartMessageTexts() {
+    namespace cm = chart_message;
+    std::vector<std::string> t(cm::kCount);
+    t[cm::kNotFromSuite] = "KVPIEBL is started from KVGRAPH.";
+    t[cm::kChartKind] = "Pie or Block:";
+    t[cm::kMemory] = "Memory 0-9 T E, or K C N to type:";
+    t[cm::kPatternFill] = "Pattern fill";
+    t[cm::kColourFill] = "Colour fill";
+    t[cm::kNoFill] = "No fill";
+    t[cm::kTitle] = "Chart title: ";
+    t[cm::kSegment] = "Segment";
+    t[cm::kValue] = "Value:";
+    t[cm::kLabel] = "Label:";
+    t[cm::kSegmentCount] = "Segments (C colour, N no fill) [";
+    t[cm::kNotAboveZero] = "Every value must be above 0. Press a key";
+    t[cm::kListCaption] = "Seg #  Value      Label";
+    t[cm::kExplode] = "Pull out segment 1-";
+    t[cm::kColumnSide] = "Column Left or Right? L/R:";
+    t[cm::kLabels] = "Labels: Both Percent Values None Redo:";
+    t[cm::kAbandoned] = "Chart abandoned. Returning to the graph";
+    t[cm::kSecondColumn] = "Second column on this screen? Y/N:";
+    t[cm::kNoPatternFile] = "Pattern file not found. Press <Ent>";
+    t[cm::kNoPlotFile] = "Plot file cannot be opened. Press <Ent>";
+    t[cm::kErrorAtLine] = " at line ";
+    t[cm::kPressEnter] = " Press <Ent>";
+    t[cm::kPlotter] = "Plotter ";
+    t[cm::kOnePen] = "one pen";
+    t[cm::kPens] = " pens";
+    t[cm::kTooFewPoints] = "Must be 4-12 data points. Press <Ent>.";
+    t[cm::kNoScaleStep] = "The value scale has no step. Press <Ent>.";
+    return t;
+}
+
 void fillPromptTables(SharedState& state) {
     state.promptTexts = graphPromptTexts();
     state.drawPromptTexts = drawPromptTexts();
     state.fontPromptTexts = fontPromptTexts();
     state.importMessages = importMessageTexts();
     state.editorMessages = editorMessageTexts();
+    state.chartMessages = chartMessageTexts();
 }
 
 }  // namespace kv

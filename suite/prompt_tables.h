@@ -23,6 +23,8 @@ std::array<std::string, 11> fontPromptTexts();
 std::vector<std::string> importMessageTexts();
 // The text editor's messages (texted/editor_messages.h names the entries).
 std::vector<std::string> editorMessageTexts();
+// The chart program's messages (piebl/chart_messages.h names the entries).
+std::vector<std::string> chartMessageTexts();
 
 // F1-F10 type the function commands of the graphing and drawing programs, which share their
 // letters: help, undo, load and save a picture, clear, drive, resolution, redraw, information

@@ -11,6 +11,8 @@
 #include "graph/graph_program.h"
 #include "pc/core/dos_error.h"
 #include "pc/files/text_files.h"
+#include "piebl/chart_program.h"
+#include "piebl/plotter/plotter_setup.h"
 #include "shared/program/display_description.h"
 #include "shared/program/settings_file.h"
 #include "shared/shared_state.h"
@@ -43,6 +45,8 @@ std::unique_ptr<SharedState> startingState(const Options& options) {
     s->bank.labels[label::kXAxisTitle] = "Days----";
     s->fontNumber = "0";
     fillPromptTables(*s);
+    setPlotterDefaults(*s);
+    if (!options.plotter.empty()) switchPlotterOn(*s, options.plotter);
     if (!options.macro.empty()) {
         s->originCode = origin_code::kRunStartMacro;
         s->settingTexts[ts::kLastMacroName] = options.macro;
@@ -87,6 +91,8 @@ void registerPrograms(ProgramRegistry& registry) {
     registry.add(std::string(kTextEditorProgramName), runTextEditorProgram);
     registry.add(std::string(kFontPrintProgramName), runFontPrintProgram);
     registry.add(std::string(kDrawProgramName), runDrawProgram);
+    registry.add(std::string(kChartProgramName), runChartProgram);
+    registry.add(std::string(kPlotterSetupName), runPlotterSetup);
 }
 
 std::optional<std::string> missingFirstProgram(const Options& options,

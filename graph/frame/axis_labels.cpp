@@ -119,6 +119,10 @@ void storeLabelValues(SharedState& state, const ValueScale& scale) {
         state.settingNumbers[static_cast<std::size_t>(i - 1)] =
             static_cast<Single>(labelValue(scale, i));
     }
+    // The block chart stands its blocks on the same scale.
+    state.settingNumbers[7] = static_cast<Single>(scale.low);
+    state.settingNumbers[8] = static_cast<Single>(scale.high);
+    state.settingNumbers[9] = static_cast<Single>(scale.step);
 }
 
 int drawLogLabels(pc::Machine& machine, const SharedState& state, const GraphLayout& layout,

@@ -45,6 +45,7 @@ TEST_F(GraphSwitchTest, AMissingProgramIsReportedAndTheBlockKeepsAllButTheReques
     expected.drawColour = 15;
     expected.currentTitle = "Turnover";
     expected.currentUnits = "pounds";
+    expected.pointCountWork = expected.pointCount;  // the chart program's default count
     rig.frontEnd.act(
         [&](pc::Machine&) { EXPECT_EQ(rig.row(25), "KVDRAW program not found. Press <Ent>"); });
     rig.frontEnd.type("\r");

@@ -60,6 +60,7 @@ TEST(CommandLine, EveryOptionSetsItsField) {
         {{"--start", "graph"}, [](auto& o) { return o.start == "graph"; }},
         {{"--macro", "DEMO"}, [](auto& o) { return o.macro == "DEMO"; }},
         {{"--printer", "out.prn"}, [](auto& o) { return o.printer == "out.prn"; }},
+        {{"--plotter", "B:PIE.KVG"}, [](auto& o) { return o.plotter == "B:PIE.KVG"; }},
         {{"--headless"}, [](auto& o) { return o.headless; }},
         {{"--keys", "k.txt"}, [](auto& o) { return o.keys == "k.txt"; }},
         {{"--screenshot", "s.png"}, [](auto& o) { return o.screenshot == "s.png"; }},
@@ -89,8 +90,8 @@ TEST(CommandLine, HelpAndVersionAreTextsToShow) {
     EXPECT_TRUE(text.starts_with("Usage: kelvantor [options]\n"));
     for (const char* option :
          {"--screen ega|cga|cga320|cga640", "--mono", "--dir DIR", "--drive X=DIR",
-          "--start graph|draw", "--macro NAME", "--printer FILE", "--headless", "--keys FILE",
-          "--screenshot FILE.png", "--text FILE", "--tones FILE", "--scale N",
+          "--start graph|draw", "--macro NAME", "--printer FILE", "--plotter FILE", "--headless",
+          "--keys FILE", "--screenshot FILE.png", "--text FILE", "--tones FILE", "--scale N",
           "--time-limit SECONDS", "--import FILE --out NAME.KVD", "--help, --version"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
