@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/program/message_table.h"
+
 namespace kv {
 
 // The entries of the chart program's message table (SharedState::chartMessages).
@@ -36,8 +38,5 @@ inline constexpr int kTooFewPoints = 26;
 inline constexpr int kNoScaleStep = 27;
 inline constexpr int kCount = 28;
 }  // namespace chart_message
-
-// An entry of the table; empty when the table holds no such entry.
-std::string chartMessage(const std::vector<std::string>& messages, int number);
 
 }  // namespace kv

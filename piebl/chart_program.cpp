@@ -9,6 +9,7 @@
 #include "piebl/percentage_column.h"
 #include "piebl/pie_chart.h"
 #include "shared/program/error_handler.h"
+#include "shared/program/program_start.h"
 
 namespace kv {
 
@@ -128,12 +129,8 @@ void showError(ChartSession& session, const ErrorHandler& errors, std::string_vi
 }  // namespace
 
 void runChartProgram(pc::Machine& machine, SharedState& state, ProgramHost& host) {
-    if (state.switchCode == switch_code::kBare) {
-        machine.text.clear();
-        machine.text.writeRow(1, chartMessage(state.chartMessages, cm::kNotFromSuite));
+    if (!startedFromSuite(machine, state, tableEntry(state.chartMessages, cm::kNotFromSuite)))
         return;
-    }
-    if (state.switchCode == switch_code::kFirstStart) state.switchCode = switch_code::kNormal;
 
     ProgramInput input(machine, state);
     hpgl::PlotRun plot(state, machine.files);

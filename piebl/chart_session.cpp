@@ -12,7 +12,7 @@ constexpr TonePair kRefusal{{{3000, 0.4}, {2000, 0.4}}};
 }  // namespace
 
 std::string ChartSession::message(int number) const {
-    return chartMessage(state.chartMessages, number);
+    return tableEntry(state.chartMessages, number);
 }
 
 void ChartSession::show(int row, int column, std::string_view text) const {
