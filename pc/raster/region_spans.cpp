@@ -22,11 +22,11 @@ public:
             const Point at = seeds_.back();
             seeds_.pop_back();
             if (!open(at.x, at.y)) continue;
+            const std::uint8_t* row = rowOf(at.y);
             int x1 = at.x;
-            while (x1 > 0 && open(x1 - 1, at.y)) --x1;
-            int x2 = at.x;
-            while (x2 + 1 < width_ && open(x2 + 1, at.y)) ++x2;
-            std::fill(open_.begin() + index(x1, at.y), open_.begin() + index(x2, at.y) + 1, 0);
+            while (x1 > 0 && row[x1 - 1] != 0) --x1;
+            const int x2 = static_cast<int>(std::find(row + at.x, row + width_, 0) - row) - 1;
+            std::fill(rowOf(at.y) + x1, rowOf(at.y) + x2 + 1, 0);
             if (at.y > 0) addSeeds(x1, x2, at.y - 1);
             if (at.y + 1 < height_) addSeeds(x1, x2, at.y + 1);
             visit(at.y, x1, x2);
@@ -37,14 +37,17 @@ private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     bool open(int x, int y) const { return open_[index(x, y)] != 0; }
+    std::uint8_t* rowOf(int y) { return open_.data() + index(0, y); }
 
-    // One seed for every run of open pixels on row y between x1 and x2.
+    // One seed for every run of open pixels on row y between x1 and x2.  The runs are found
+    // by searching for their ends, which is much faster over the long runs of a fill than a
+    // look at every pixel.
     void addSeeds(int x1, int x2, int y) {
-        bool inRun = false;
-        for (int x = x1; x <= x2; ++x) {
-            const bool isOpen = open(x, y);
-            if (isOpen && !inRun) seeds_.push_back({x, y});
-            inRun = isOpen;
+        const std::uint8_t* row = rowOf(y);
+        const std::uint8_t* end = row + x2 + 1;
+        for (const std::uint8_t* at = std::find(row + x1, end, 1); at != end;
+             at = std::find(std::find(at, end, 0), end, 1)) {
+            seeds_.push_back({static_cast<int>(at - row), y});
         }
     }
 
