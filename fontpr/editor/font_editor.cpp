@@ -1,6 +1,7 @@
 #include "fontpr/editor/font_editor.h"
 
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -19,8 +20,9 @@ namespace {
 
 using Screen = EditorScreen;
 
-constexpr int kBlinkPasses = 20;
-constexpr int kSymbolPasses = 10;  // of each blink, the passes that show the pen's symbol
+constexpr int kBlinkTicks = 20;
+constexpr int kSymbolTicks = 10;  // of each blink, the ticks that show the pen's symbol
+constexpr double kTicksADay = 24 * 60 * 60 * pc::kTicksPerSecond;
 constexpr Tone kEndTone{5000, 0.5};
 constexpr int kLastFileError = 69;
 constexpr int kFirstFileError = 52;
@@ -129,13 +131,16 @@ private:
         }
     }
 
-    // The next key, the pen's symbol blinking with the cell under it meanwhile.  Nothing when
-    // the mouse put the cursor on another cell instead.
+    // The next key, the pen's symbol blinking with the cell under it meanwhile: a blink
+    // counts clock ticks, so it keeps its pace however often the front end wakes the editor.
+    // Nothing when the mouse put the cursor on another cell instead.
     std::optional<pc::Key> nextKey() {
-        for (int blink = 0; !macroPlays(s_.state) && !m_.keyboard.hasKey();
-             blink = (blink + 1) % kBlinkPasses) {
+        const double since = pc::ticksSinceMidnight(m_.now());
+        while (!macroPlays(s_.state) && !m_.keyboard.hasKey()) {
             if (mousePlacedCursor()) return std::nullopt;
-            if (blink < kSymbolPasses) {
+            const double ticks =
+                std::fmod(pc::ticksSinceMidnight(m_.now()) - since + kTicksADay, kTicksADay);
+            if (static_cast<int>(ticks) % kBlinkTicks < kSymbolTicks) {
                 screen_.showPenSymbol(grid_);
             } else {
                 screen_.showCell(grid_, grid_.cursorRow(), grid_.cursorColumn());
@@ -264,6 +269,7 @@ private:
     }
 
     void report(const pc::DosError& error) {
+        endMacroAtError(s_.state);
         sound(m_, tones::kLongErrorBeep);
         const int number = error.number();
         if (number < kFirstFileError) {

@@ -37,7 +37,7 @@ TEST(FontEditorFiles, AnEmptyNameRewritesTheLoadedFileAndANameGetsTheExtension) 
     for (const Case c : {Case{"", "FONT2.KVF"}, Case{"MINE", "MINE.KVF"}}) {
         test::EditorRig rig;
         rig.placeShippedFont('2');
-        rig.edit(std::string("2D{Right}S{Esc}Y") + c.answer + "{Enter}");
+        rig.edit(std::string("2D{Right}S{F10}Y") + c.answer + "{Enter}");
         BitmapFont expected = test::EditorRig::shippedFont('2');
         storeGlyph(expected, 128, {0xC0, 0, 0, 0, 0, 0, 0, 0});
         EXPECT_EQ(rig.savedFont(c.written), expected) << c.answer;

@@ -50,6 +50,21 @@ TEST(FontEditorScreen, EscStopsTheSymbolDisplayAndTheEditorGoesOn) {
     EXPECT_GT(litFontSymbols(rig.machine), 0);  // the glyph stored at 128 is shown
 }
 
+TEST(FontEditorScreen, ThePenSymbolBlinksWithTheCellUnderIt) {
+    test::EditorRig rig;
+    const auto after = [&rig](double ticks, const char* shown) {
+        rig.frontEnd.act([&rig, ticks](pc::Machine&) {
+            rig.frontEnd.clock.secondsSinceMidnight += ticks / pc::kTicksPerSecond;
+        });
+        rig.frontEnd.act([&rig, shown](pc::Machine&) { EXPECT_EQ(rig.gridRow(0), shown); });
+    };
+    rig.frontEnd.typeScript("3D");
+    after(9, "+.......");
+    after(2, "#.......");
+    after(9, "+.......");
+    rig.edit("");
+}
+
 TEST(FontEditorScreen, LeavingPutsBackTheCallersScreenAndHandsBack) {
     for (const pc::ScreenMode mode : {pc::ScreenMode::kCga640, pc::ScreenMode::kEga640}) {
         test::EditorRig rig(mode);
