@@ -59,11 +59,12 @@ public:
             try {
                 next = next == Next::kFontQuestion ? editFont() : exitSequence();
             } catch (const pc::DosError& error) {
+                // Only the reading of a font gets here (a save reports its own errors).  Even
+                // a disk error asks for the font again rather than offering a save, which
+                // would write what the editor held before over the file that failed.
                 report(error);
-                next = error.number() > kLastFileError ? Next::kSaveQuestion : Next::kFontQuestion;
-                if (error.number() >= kFirstFileError && next == Next::kFontQuestion) {
-                    m_.text.clear();
-                }
+                if (error.number() >= kFirstFileError) m_.text.clear();
+                next = Next::kFontQuestion;
             }
         }
     }
