@@ -113,18 +113,13 @@ void EditorScreen::showSymbol(int code, const BitmapFont& font) {
     showCharacter(kSymbolRow + code / kSymbolsPerRow, 1 + code % kSymbolsPerRow, code, font);
 }
 
-bool EditorScreen::showSymbols(const BitmapFont& font, const std::function<bool()>& stopped) {
+void EditorScreen::showSymbols(const BitmapFont& font, const std::function<bool()>& stopped) {
     writeAt(kWorkRow, 1, "Press Esc to stop symbol display.");
-    bool complete = true;
     for (int code = 0; code <= kLastCode; ++code) {
-        if (code >= kFirstFontCode && stopped()) {
-            complete = false;
-            break;
-        }
+        if (code >= kFirstFontCode && stopped()) break;
         showSymbol(code, font);
     }
     s_.machine.text.writeRow(kWorkRow, {});
-    return complete;
 }
 
 void EditorScreen::showWait(bool shown) { writeAt(kWorkRow, kWaitColumn, shown ? "Wait" : "    "); }

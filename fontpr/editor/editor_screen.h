@@ -28,9 +28,9 @@ public:
     void showPenSymbol(const EditGrid& grid);
     // The code in its field and its character beside the grid.
     void showCode(int code, const BitmapFont& font);
-    // Every code in its place below the grid; false when `stopped` asked the display to end
-    // before all the codes 128-255 were drawn.
-    bool showSymbols(const BitmapFont& font, const std::function<bool()>& stopped);
+    // Every code in its place below the grid, until `stopped` asks the display to end (it is
+    // asked before each of the codes 128-255, which take the longest to draw).
+    void showSymbols(const BitmapFont& font, const std::function<bool()>& stopped);
     void showSymbol(int code, const BitmapFont& font);
     // "Wait" on the work row while the grid is being changed.
     void showWait(bool shown);
