@@ -1,5 +1,6 @@
 #include "fontpr/fontpr_program.h"
 
+#include "fontpr/editor/font_editor.h"
 #include "fontpr/print/screen_print.h"
 #include "fontpr/session/fontpr_session.h"
 #include "fontpr/text/text_dialogue.h"
@@ -19,8 +20,7 @@ void programFunctionKeys(pc::Machine& machine, const SharedState& state) {
     }
 }
 
-// The request the program does not carry out (the font editor is not part of it yet): the
-// user is told, and the caller starts again.
+// A request the program does not carry out: the user is told, and the caller starts again.
 void reportUnknownRequest(FontPrintSession& session) {
     session.input.showPrompt("[" + session.state.subCommand +
                              "] is no request of KVFONTPR. Press <Ent>");
@@ -34,6 +34,7 @@ void runRequest(FontPrintSession& session) {
         return programFunctionKeys(session.machine, session.state);
     }
     if (request == "P") return runScreenPrint(session);
+    if (request == "E") return runFontEditor(session);
     reportUnknownRequest(session);
 }
 

@@ -27,9 +27,9 @@ TEST(FontPrintDispatch, HandsBackToTheProgramTheOriginCodeNames) {
 TEST(FontPrintDispatch, ARequestItDoesNotCarryOutIsReportedBeforeItHandsBack) {
     test::FontPrintRig rig;
     rig.frontEnd.act([](pc::Machine& machine) {
-        EXPECT_EQ(machine.text.rowText(1).substr(0, 36), "[E] is no request of KVFONTPR. Press");
+        EXPECT_EQ(machine.text.rowText(1).substr(0, 36), "[X] is no request of KVFONTPR. Press");
     });
-    rig.run("E", "{Enter}");
+    rig.run("X", "{Enter}");
     EXPECT_EQ(rig.started, std::vector<std::string>{"KVGRAPH"});
 }
 
