@@ -13,21 +13,11 @@ namespace kv::render {
 
 namespace {
 
-// Positions in 1/600 inch, which every resolution divides.
-constexpr int kUnitsPerInch = 600;
-constexpr int kPageWidth = kUnitsPerInch * 17 / 2;
-constexpr int kPageHeight = kUnitsPerInch * 11;
+constexpr int kPageWidth = kPclUnitsPerInch * 17 / 2;
+constexpr int kPageHeight = kPclUnitsPerInch * 11;
 constexpr std::uint8_t kEsc = 27;
 // The largest value field PCL allows.
 constexpr int kLargestValue = 32767;
-
-struct RasterRow {
-    int page;
-    int left;   // units
-    int top;    // units
-    int pitch;  // units a dot
-    std::string bits;
-};
 
 // One parameterised command: ESC, its family sign, group letter, value and final letter,
 // upper-cased.
@@ -72,7 +62,7 @@ class PclDecoder {
 public:
     explicit PclDecoder(std::string_view bytes) : in_(bytes) {}
 
-    Decoded<Rendering> run() {
+    Decoded<PclRaster> run() {
         while (auto byte = in_.next()) {
             if (*byte == 12) {
                 endPage();
@@ -81,7 +71,7 @@ public:
             }
             // Text and line ends print nothing a raster reader could show.
         }
-        return draw();
+        return std::move(raster_);
     }
 
 private:
@@ -101,7 +91,7 @@ private:
                 if (inked_) endPage();
                 reset();
             } else {
-                unknown_.add("ESC " + byteName(*family));
+                raster_.unknown.add("ESC " + byteName(*family));
             }
             return std::nullopt;
         }
@@ -156,17 +146,17 @@ private:
             return command.family == family && command.group == group && command.letter == letter;
         };
         if (is('*', 't', 'R')) {
-            if (kUnitsPerInch % std::max(command.value, 1) != 0 || command.value < 75) {
-                unknown_.add(nameOf(command));
+            if (kPclUnitsPerInch % std::max(command.value, 1) != 0 || command.value < 75) {
+                raster_.unknown.add(nameOf(command));
             } else {
-                pitch_ = kUnitsPerInch / command.value;
+                pitch_ = kPclUnitsPerInch / command.value;
             }
         } else if (is('*', 'r', 'A')) {
             rasterLeft_ = command.value == 0 ? 0 : cursorX_;
         } else if (is('*', 'r', 'B') || is('*', 'r', 'C')) {
             offset_ = 0;
         } else if (is('*', 'b', 'M')) {
-            if (command.value > 2) unknown_.add(nameOf(command));
+            if (command.value > 2) raster_.unknown.add(nameOf(command));
             compression_ = command.value;
         } else if (is('*', 'b', 'X')) {
             offset_ = command.value;
@@ -185,7 +175,7 @@ private:
             }
             row(*data);
         } else {
-            unknown_.add(nameOf(command));
+            raster_.unknown.add(nameOf(command));
         }
         return std::nullopt;
     }
@@ -193,19 +183,18 @@ private:
     void row(std::string_view data) {
         if (compression_ <= 2) {
             if (auto bits = unpackRow(compression_, data)) {
-                rows_.push_back(
-                    {page_, rasterLeft_ + offset_ * pitch_, cursorY_, pitch_, std::move(*bits)});
-                finestPitch_ = std::gcd(finestPitch_, pitch_);
+                raster_.rows.push_back({page_, rasterLeft_ + offset_ * pitch_, cursorY_,
+                                        kPclUnitsPerInch / pitch_, std::move(*bits)});
                 inked_ = true;
             } else {
-                unknown_.add("a badly packed row");
+                raster_.unknown.add("a badly packed row");
             }
         }
         cursorY_ += pitch_;
     }
 
     void reset() {
-        pitch_ = kUnitsPerInch / 75;
+        pitch_ = kPclUnitsPerInch / 75;
         compression_ = 0;
         offset_ = 0;
         rasterLeft_ = 0;
@@ -215,30 +204,11 @@ private:
         return Damage{"the stream ends inside the command at byte " + std::to_string(start)};
     }
 
-    Rendering draw() {
-        const int unit = finestPitch_ == 0 ? kUnitsPerInch / 75 : finestPitch_;
-        Paper paper(kPageWidth / unit, kPageHeight / unit);
-        bool offPaper = false;
-        for (const RasterRow& raster : rows_) {
-            const int scale = raster.pitch / unit;
-            for (std::size_t bit = 0; bit < raster.bits.size() * 8; ++bit) {
-                if ((static_cast<std::uint8_t>(raster.bits[bit / 8]) >> (7 - bit % 8) & 1) == 0)
-                    continue;
-                const int x = raster.left / unit + static_cast<int>(bit) * scale;
-                if (!paper.block(raster.page, x, raster.top / unit, scale, scale)) offPaper = true;
-            }
-        }
-        if (offPaper) unknown_.add("dots off the paper");
-        return Rendering{paper.frame(), std::move(unknown_)};
-    }
-
     ByteReader in_;
-    UnknownCommands unknown_;
-    std::vector<RasterRow> rows_;
+    PclRaster raster_;
     int page_ = 0;
     bool inked_ = false;
-    int pitch_ = kUnitsPerInch / 75;
-    int finestPitch_ = 0;  // the greatest common divisor of the pitches used
+    int pitch_ = kPclUnitsPerInch / 75;
     int compression_ = 0;
     int offset_ = 0;
     int rasterLeft_ = 0;
@@ -246,8 +216,34 @@ private:
     int cursorY_ = 0;
 };
 
+// The rows on pages of the finest resolution they use: a row of a coarser one covers
+// several pixels.
+Rendering onPaper(PclRaster raster) {
+    int unit = 0;
+    for (const PclRow& row : raster.rows) unit = std::gcd(unit, kPclUnitsPerInch / row.dotsPerInch);
+    if (unit == 0) unit = kPclUnitsPerInch / 75;
+    Paper paper(kPageWidth / unit, kPageHeight / unit);
+    bool offPaper = false;
+    for (const PclRow& row : raster.rows) {
+        const int scale = kPclUnitsPerInch / row.dotsPerInch / unit;
+        for (std::size_t bit = 0; bit < row.dots.size() * 8; ++bit) {
+            if ((static_cast<std::uint8_t>(row.dots[bit / 8]) >> (7 - bit % 8) & 1) == 0) continue;
+            const int x = row.left / unit + static_cast<int>(bit) * scale;
+            if (!paper.block(row.page, x, row.top / unit, scale, scale)) offPaper = true;
+        }
+    }
+    if (offPaper) raster.unknown.add("dots off the paper");
+    return Rendering{paper.frame(), std::move(raster.unknown)};
+}
+
 }  // namespace
 
-Decoded<Rendering> decodePclStream(std::string_view bytes) { return PclDecoder(bytes).run(); }
+Decoded<PclRaster> readPclRaster(std::string_view bytes) { return PclDecoder(bytes).run(); }
+
+Decoded<Rendering> decodePclStream(std::string_view bytes) {
+    Decoded<PclRaster> raster = readPclRaster(bytes);
+    if (auto* damage = std::get_if<Damage>(&raster)) return std::move(*damage);
+    return onPaper(std::move(std::get<PclRaster>(raster)));
+}
 
 }  // namespace kv::render

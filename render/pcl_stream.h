@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "render/decoded.h"
 
@@ -17,5 +19,28 @@ namespace kv::render {
 // parameterised form tells where they end); a stream that ends inside a command or a row is
 // damaged.
 Decoded<Rendering> decodePclStream(std::string_view bytes);
+
+// Positions on a PCL page are kept in 1/600 inch, which every resolution divides.
+constexpr int kPclUnitsPerInch = 600;
+
+// One raster row where the printer puts it: its page (0 first), its left edge and top in
+// 1/600 inch, the resolution it was sent at, and its dots unpacked, high bit leftmost.  A row
+// is kept whole even where it runs off the paper.
+struct PclRow {
+    int page = 0;
+    int left = 0;
+    int top = 0;
+    int dotsPerInch = 0;
+    std::string dots;
+};
+
+struct PclRaster {
+    std::vector<PclRow> rows;
+    UnknownCommands unknown;
+};
+
+// The rows of a stream before they are put on paper, for a reader that needs what a page
+// cannot show: where each row was placed, or dots past the page's edge.
+Decoded<PclRaster> readPclRaster(std::string_view bytes);
 
 }  // namespace kv::render

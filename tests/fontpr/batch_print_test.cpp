@@ -3,12 +3,10 @@
 
 #include "shared/pictures/picture_file.h"
 #include "tests/fontpr/fontpr_rig.h"
-#include "tests/fontpr/printer_stream_decoder.h"
+#include "tests/fontpr/screen_print_reading.h"
 
 namespace kv {
 namespace {
-
-namespace pd = printer_decoding;
 
 constexpr std::string_view kCopyStart =
     "\x1b"
@@ -30,10 +28,17 @@ std::vector<int> printedPictures(const std::string& stream) {
     std::vector<int> pictures;
     for (std::size_t at = stream.find(kCopyStart); at != std::string::npos;) {
         const std::size_t next = stream.find(kCopyStart, at + 1);
-        const pd::EpsonPage page = pd::decodeEpson(stream.substr(at, next - at));
-        for (std::size_t strip = 0; strip < page.lines.size(); ++strip) {
-            if (page.lines[strip].columns.at(100) == 0xFF)
-                pictures.push_back(static_cast<int>(strip));
+        const std::string_view copy = std::string_view(stream).substr(at, next - at);
+        const std::vector<bool> screen = test::screenOnPage(test::printedPage(copy), 640, 200, 2);
+        const auto litStrip = [&](int strip) {
+            for (int x = 8 * strip; x < 8 * strip + 8; ++x) {
+                if (!screen[100 * 640 + static_cast<std::size_t>(x)]) return false;
+            }
+            return true;
+        };
+        EXPECT_EQ(test::cutIntoStrips(copy, 'K', 400).columns.size(), 80u);
+        for (int strip = 0; strip < 80; ++strip) {
+            if (litStrip(strip)) pictures.push_back(strip);
         }
         at = next;
     }

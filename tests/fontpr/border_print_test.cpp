@@ -2,12 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/fontpr/fontpr_rig.h"
-#include "tests/fontpr/printer_stream_decoder.h"
+#include "tests/fontpr/screen_print_reading.h"
 
 namespace kv {
 namespace {
-
-namespace pd = printer_decoding;
 
 TEST(PrintBorder, ALineBorderIsDrawnFromTheBottomLeftAndPrintedWithThePicture) {
     test::FontPrintRig rig(pc::ScreenMode::kCga640);
@@ -36,8 +34,8 @@ TEST(PrintBorder, ALineBorderIsDrawnFromTheBottomLeftAndPrintedWithThePicture) {
         EXPECT_EQ(d.pixel(x, y), 0) << x << "," << y;
     }
     EXPECT_EQ(rig.machine.text.rowText(24).substr(4, 3), "   ") << "the ruler has gone";
-    const pd::EpsonPage page = pd::decodeEpson(rig.printed());
-    const std::vector<bool> printed = pd::epsonPixels(page, 640, 200, 2);
+    const std::vector<bool> printed =
+        test::screenOnPage(test::printedPage(rig.printed()), 640, 200, 2);
     EXPECT_TRUE(printed[120 * 640 + 0] && printed[49 * 640 + 300]);
 }
 
@@ -45,7 +43,8 @@ TEST(PrintBorder, AShadowBorderHasItsBarsBelowAndRight) {
     test::FontPrintRig rig(pc::ScreenMode::kCga640);
     rig.run("P", "FDSS400{Enter}{Enter}");
     // The page, as the top row of the screen is the caller's prompt line again afterwards.
-    const std::vector<bool> printed = pd::epsonPixels(pd::decodeEpson(rig.printed()), 640, 200, 2);
+    const std::vector<bool> printed =
+        test::screenOnPage(test::printedPage(rig.printed()), 640, 200, 2);
     const auto lit = [&](int x, int y) { return printed[static_cast<std::size_t>(y) * 640 + x]; };
     for (const auto& [x, y] : {std::pair{0, 100},
                                {392, 100},

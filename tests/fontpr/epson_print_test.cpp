@@ -1,14 +1,14 @@
 // The Epson bit-image print of the screen and the half-size print-screen service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fontpr/print/epson_output.h"
 #include "tests/fontpr/fontpr_rig.h"
-#include "tests/fontpr/printer_stream_decoder.h"
+#include "tests/fontpr/screen_print_reading.h"
 
 namespace kv {
 namespace {
-
-namespace pd = printer_decoding;
 
 // A picture with lines in every direction, a circle and dots at the screen's corners.
 void drawPicture(pc::Machine& machine) {
@@ -50,22 +50,21 @@ TEST(EpsonPrint, EachStripIsOneBitImageLineOfTheScreenSideways) {
         drawPicture(rig.machine);
         ASSERT_TRUE(printEpson(rig.machine, c.quality, {}));
         const std::string stream = rig.printed();
-        const pd::EpsonPage page = pd::decodeEpson(stream);
-        ASSERT_TRUE(page.complete);
-        EXPECT_EQ(page.lineSpacing, 24);
-        EXPECT_EQ(page.resets, 1);
-        ASSERT_EQ(page.lines.size(), 80u);
-        // Every line is the header, its columns and CR LF: nothing else between them.
-        const std::string header{'\x1b', c.command, static_cast<char>(c.columns % 256),
-                                 static_cast<char>(c.columns / 256)};
-        const std::size_t lineBytes = header.size() + c.columns + 2;
-        EXPECT_EQ(stream.size(), 3 + 80 * lineBytes + 2);
-        EXPECT_EQ(stream.substr(3, 4), header);
-        EXPECT_EQ(stream.substr(3 + lineBytes - 2, 2), "\r\n");
-        for (const pd::EpsonLine& line : page.lines) EXPECT_EQ(line.command, c.command);
-        EXPECT_EQ(pd::epsonPixels(page, rig.machine.display.width(), rig.machine.display.height(),
-                                  c.repeats),
-                  screenPixels(rig.machine.display))
+        // Every line is the header, its columns and CR LF: nothing else between them, the
+        // reset after the last.
+        const test::PrintedStrips strips = test::cutIntoStrips(stream, c.command, c.columns);
+        EXPECT_EQ(strips.columns.size(), 80u);
+        EXPECT_EQ(strips.rest, "\x1b@");
+        const pc::IndexedFrame page = test::printedPage(stream);
+        const pc::Display& d = rig.machine.display;
+        const std::vector<bool> lit = screenPixels(d);
+        for (int repeat = 0; repeat < c.repeats; ++repeat) {
+            EXPECT_EQ(test::screenOnPage(page, d.width(), d.height(), c.repeats, repeat), lit)
+                << c.columns << " columns, repeat " << repeat;
+        }
+        // and nothing else on the paper
+        EXPECT_EQ(std::count(page.indices.begin(), page.indices.end(), 1),
+                  c.repeats * std::count(lit.begin(), lit.end(), true))
             << c.columns;
     }
 }
@@ -75,31 +74,31 @@ TEST(EpsonPrint, AColumnByteOf13GoesOutAs9) {
     // Pixels 4, 5 and 7 of the first strip's bottom line make the byte 00001101.
     for (const int x : {4, 5, 7}) rig.machine.graphics.pset(x, 199, 1);
     printEpson(rig.machine, EpsonQuality::kDraft, {});
-    const pd::EpsonPage page = pd::decodeEpson(rig.printed());
-    ASSERT_FALSE(page.lines.empty());
-    EXPECT_EQ(page.lines[0].columns[0], 9);
-    EXPECT_EQ(page.lines[0].columns[1], 9);
-    EXPECT_EQ(page.lines[0].columns[2], 0);
+    const std::string stream = rig.printed();
+    const test::PrintedStrips strips = test::cutIntoStrips(stream, 'K', 400);
+    ASSERT_FALSE(strips.columns.empty());
+    EXPECT_EQ(strips.columns[0].substr(0, 3), std::string_view("\x09\x09\x00", 3));
 }
 
 TEST(EpsonPrint, EscBetweenStripsStopsThePrintWithEscapeOnThePaper) {
     test::FontPrintRig rig(pc::ScreenMode::kCga640);
     int asked = 0;
     EXPECT_FALSE(printEpson(rig.machine, EpsonQuality::kDraft, [&] { return ++asked == 3; }));
-    const pd::EpsonPage page = pd::decodeEpson(rig.printed());
-    EXPECT_EQ(page.lines.size(), 3u);
-    EXPECT_EQ(page.resets, 0);
-    const std::vector<std::string> tail(page.texts.end() - 4, page.texts.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"", "", "Escape", ""}));
+    const std::string stream = rig.printed();
+    const test::PrintedStrips strips = test::cutIntoStrips(stream, 'K', 400);
+    EXPECT_EQ(strips.columns.size(), 3u);
+    EXPECT_EQ(strips.rest, "\r\n\r\nEscape\r\n\r\n") << "and no reset";
 }
 
 TEST(EpsonPrint, HalfSizeShowsEachSquareOfFourPixelsAsOneDot) {
     test::FontPrintRig rig(pc::ScreenMode::kCga640);
     drawPicture(rig.machine);
     printHalfSize(rig.machine);
-    const pd::EpsonPage page = pd::decodeEpson(rig.printed());
-    ASSERT_EQ(page.lines.size(), 40u);
-    const std::vector<bool> half = pd::epsonPixels(page, 320, 100, 1);
+    const std::string stream = rig.printed();
+    const test::PrintedStrips strips = test::cutIntoStrips(stream, 'K', 100);
+    EXPECT_EQ(strips.columns.size(), 40u);
+    EXPECT_EQ(strips.rest, "\x1b@");
+    const std::vector<bool> half = test::screenOnPage(test::printedPage(stream), 320, 100, 1);
     const pc::Display& d = rig.machine.display;
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 320; ++x) {
@@ -129,9 +128,10 @@ TEST(EpsonPrint, APlayingMacroAnswersTheQuestionsAndThePictureIsPrintedUntouched
             rig.state->macroText = "EFDSN";
         }
         rig.run("P", macro ? "" : "EFDSN");
-        const pd::EpsonPage page = pd::decodeEpson(rig.printed());
-        ASSERT_EQ(page.lines.size(), 80u);
-        const std::vector<bool> printed = pd::epsonPixels(page, 640, 350, 1);
+        const std::string stream = rig.printed();
+        EXPECT_EQ(test::cutIntoStrips(stream, 'K', 350).columns.size(), 80u);
+        const std::vector<bool> printed =
+            test::screenOnPage(test::printedPage(stream), 640, 350, 1);
         EXPECT_EQ(printed[3 * 640 + 320], macro) << "shown prompts are cleared before the print";
     }
 }

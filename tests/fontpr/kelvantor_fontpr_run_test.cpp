@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "tests/fontpr/printer_stream_decoder.h"
+#include "tests/fontpr/screen_print_reading.h"
 #include "tests/suite/whole_program/run_kelvantor.h"
 #include "tests/support/temp_folder.h"
 
@@ -12,8 +12,6 @@ extern char** environ;
 
 namespace kv {
 namespace {
-
-namespace pd = printer_decoding;
 
 class FontPrintRun : public ::testing::Test {
 protected:
@@ -32,11 +30,11 @@ protected:
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(folder.read("screen.txt").substr(0, 39),
                   "* Alter Draw File Graph Mem Print Stats");
-        const pd::EpsonPage page = pd::decodeEpson(folder.read("LPT1.PRN"));
-        EXPECT_TRUE(page.complete);
-        EXPECT_EQ(page.lines.size(), 80u);
-        EXPECT_EQ(page.resets, 1);
-        return pd::epsonPixels(page, 640, 350, 1);
+        const std::string stream = folder.read("LPT1.PRN");
+        const test::PrintedStrips strips = test::cutIntoStrips(stream, 'K', 350);
+        EXPECT_EQ(strips.columns.size(), 80u);
+        EXPECT_EQ(strips.rest, "\x1b@");
+        return test::screenOnPage(test::printedPage(stream), 640, 350, 1);
     }
 };
 

@@ -161,6 +161,33 @@ TEST(PclStream, EachResolutionRendersTheScreenAtItsOffsetOnAPageOfThatResolution
     }
 }
 
+TEST(PclStream, TheRasterKeepsEachRowWhereItWasPlacedAndWholePastThePaper) {
+    // 648 dots at 75 dots an inch, the 633rd and the 648th lit, run past the edge of the page;
+    // then, after a form feed, a 300-dot row 800 dots in, below five skipped rows.
+    const std::string wide = std::string(79, '\0') + "\x80\x01";
+    const std::string stream = kEsc + "*t75R" + kEsc + "*r1A" + kEsc + "*b81W" + wide + "\f" +
+                               kEsc + "*t300R" + kEsc + "*b5Y" + kEsc + "*b800x1W\x80";
+    const auto raster = readPclRaster(stream);
+    ASSERT_TRUE(std::holds_alternative<PclRaster>(raster));
+    const std::vector<PclRow>& rows = std::get<PclRaster>(raster).rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].page, 0);
+    EXPECT_EQ(rows[0].left, 0);
+    EXPECT_EQ(rows[0].top, 0);
+    EXPECT_EQ(rows[0].dotsPerInch, 75);
+    EXPECT_EQ(rows[0].dots, wide);
+    EXPECT_EQ(rows[1].page, 1);
+    EXPECT_EQ(rows[1].left, 800 * kPclUnitsPerInch / 300);
+    EXPECT_EQ(rows[1].top, 5 * kPclUnitsPerInch / 300);
+    EXPECT_EQ(rows[1].dotsPerInch, 300);
+    EXPECT_EQ(rows[1].dots, "\x80");
+
+    // On paper the first row loses its last dot, 8.64 inches in; the 633rd is 8.44 inches in.
+    const Rendering pages = decoded(decodePclStream(stream));
+    EXPECT_EQ(pages.unknown.counts(), (std::map<std::string, int>{{"dots off the paper", 1}}));
+    EXPECT_EQ(testing::inkCount(pages.frame), 4 * 4 * 1 + 1);
+}
+
 TEST(PclStream, RowsOfACoarserResolutionCoverSeveralDotsOfTheFinest) {
     // A 75-dot row of one lit dot, then a 300-dot row of one lit dot.
     const std::string stream =
