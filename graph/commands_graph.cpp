@@ -45,17 +45,10 @@ void chooseYLabels(GraphSession& graph) {
     const std::string answer = graph.input.key(questionOf("[Graph Y] Left None Right $ %"));
     switch (keyOf(answer)) {
         case 'L':
-        case 'R': {
+        case 'R':
             g.yLabels = 1;
-            GraphLayout& layout = graph.frame.layout;
-            layout.yLabelsRight = answer == "R";
-            // Labels on the right need room between the graph and the screen's edge.
-            if (layout.rightPixel > rightLimit(layout, graph.state)) {
-                layout.rightPixel = rightLimit(layout, graph.state);
-                graph.frame.setUp = false;
-            }
+            graph_action::setYLabelSide(graph, answer);
             break;
-        }
         case 'N':
             g.yLabels = 0;
             g.currencyMark = 0;

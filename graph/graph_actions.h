@@ -97,8 +97,10 @@ void placeDate(GraphSession& graph);                                // Memory D
 void changePeriod(GraphSession& graph);                             // Stats P
 void setYAxisTitle(GraphSession& graph, const std::string& title);  // Alter Y, T
 
-// The Y-label side and the series titles (actions_services.cpp).
-void setYLabelSide(GraphSession& graph, const std::string& side);   // Alter Y, L
+// The Y labels' side: "R" the right, anything else the left (actions_services.cpp).
+void setYLabelSide(GraphSession& graph, const std::string& side);  // Alter Y L, Graph Y
+
+// The series titles' place, a memory's title, or none (actions_series_titles.cpp).
 void seriesTitles(GraphSession& graph, const std::string& choice);  // Alter T
 
 // The Print menu's listings (actions_listing.cpp).

@@ -102,7 +102,7 @@ TEST(GraphAppearanceTest, GraphGDrawsTheGridInItsLinePattern) {
 }
 
 // Y labels on the right take the 80 pixels right of the graph; back on the left the edge stays.
-TEST(GraphAppearanceTest, GraphYRightHoldsTheRightEdgeEightyPixelsFromTheScreenEdge) {
+TEST(GraphAppearanceTest, YLabelsOnTheRightHoldTheRightEdgeEightyPixelsFromTheScreenEdge) {
     struct Case {
         pc::ScreenMode mode;
         const char* keys;
@@ -112,7 +112,9 @@ TEST(GraphAppearanceTest, GraphYRightHoldsTheRightEdgeEightyPixelsFromTheScreenE
     for (const Case c : {Case{pc::ScreenMode::kCga640, "GYRGGD", 90, 559},
                          Case{pc::ScreenMode::kEga640, "GYRGGD", 160, 559},
                          Case{pc::ScreenMode::kCga320, "GYRGGD", 90, 239},
-                         Case{pc::ScreenMode::kCga640, "GYRGYLGGD", 90, 559}}) {
+                         Case{pc::ScreenMode::kCga640, "GYRGYLGGD", 90, 559},
+                         Case{pc::ScreenMode::kEga640, "AYLRGGD", 160, 559},
+                         Case{pc::ScreenMode::kCga320, "AYLRGGD", 90, 239}}) {
         SuiteRun suite(c.mode);
         suite.frontEnd.type(c.keys);
         suite.run();
