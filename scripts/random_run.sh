@@ -16,12 +16,18 @@ run="$build/random-runs/seed-$1-$2"
 rm -rf "$run"
 mkdir -p "$run/dir"
 "$build/tests/suite/whole_program/random_keys" "$1" "$2" >"$run/keys.txt"
+# A screenshot after the last key shows that the run typed them all, not that the suite quit.
+echo "{Shot $run/end.png}" >>"$run/keys.txt"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$build/suite/kelvantor" --headless --dir "$run/dir" \
     --keys "$run/keys.txt" --text "$run/screen.txt" --time-limit "${KV_TIME_LIMIT:-1800}" \
     2>"$run/stderr.txt" || status=$?
 if [ "$status" -eq 0 ] && [ ! -s "$run/stderr.txt" ]; then
-    echo "seed $1, $2 keys: clean"
+    if [ -f "$run/end.png" ]; then
+        echo "seed $1, $2 keys: clean"
+    else
+        echo "seed $1, $2 keys: clean, but the suite quit before the last key"
+    fi
     exit 0
 fi
 case "$status" in
