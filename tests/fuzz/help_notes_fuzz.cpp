@@ -39,12 +39,17 @@ const fs::path& notesFolder() {
 }
 
 // Pages, skips sections, restarts and reads to the end: every way through the notes.
-void read(kv::pc::ScreenMode mode, const kv::HelpStyle& style) {
-    kv::fuzz::TypingFrontEnd frontEnd(" SS RS S\r ");
+constexpr const char* kKeys = " SS RS S\r ";
+
+kv::pc::MachineConfig config(kv::pc::ScreenMode mode) {
     kv::pc::MachineConfig config;
     config.mode = mode;
     config.directory = notesFolder();
-    kv::pc::Machine machine(config, frontEnd);
+    return config;
+}
+
+void read(kv::fuzz::TypingMachine& typing, const kv::HelpStyle& style) {
+    kv::pc::Machine& machine = typing.restarted();
     try {
         check(kv::showHelpNotes(machine, "", "NOTES", style));
     } catch (const kv::pc::RunEnded&) {
@@ -61,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::HelpStyle paging;
     paging.linesBeforePause = 3;
     paging.linesAfterPause = 1;
-    read(kv::pc::ScreenMode::kCga320, paging);
-    read(kv::pc::ScreenMode::kEga640, kv::HelpStyle{});
+    static kv::fuzz::TypingMachine cga(config(kv::pc::ScreenMode::kCga320), kKeys);
+    static kv::fuzz::TypingMachine ega(config(kv::pc::ScreenMode::kEga640), kKeys);
+    read(cga, paging);
+    read(ega, kv::HelpStyle{});
     return 0;
 }

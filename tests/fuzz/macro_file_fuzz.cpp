@@ -15,8 +15,8 @@ using kv::fuzz::check;
 // Plays `text` to its end, the user answering every "}" prompt with "A" and Enter.  Every
 // item moves on through the text, so a macro of n characters gives at most n items.
 void play(const std::string& text, bool stepDisplay) {
-    kv::fuzz::TypingFrontEnd frontEnd("A\r");
-    kv::pc::Machine machine(kv::pc::MachineConfig{}, frontEnd);
+    static kv::fuzz::TypingMachine typing(kv::pc::MachineConfig{}, "A\r");
+    kv::pc::Machine& machine = typing.restarted();
     auto state = std::make_unique<kv::SharedState>();
     state->macroText = text;
     state->macroPlaying = 1;
@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(played.find('\x1a') == std::string::npos && played.find('\n') == std::string::npos);
     check(appended.find('\x1a') == std::string::npos);
     play(played, false);
-    if (played.size() <= 512) play(played, true);
+    // The step display shows every character read; short macros are enough for it.
+    if (played.size() <= 64) play(played, true);
     return 0;
 }

@@ -12,10 +12,17 @@ namespace kv::fuzz {
 
 // A front end for readers that wait for the user: at each wait it types the next key of a
 // fixed answer, and once the answer is used up it ends the run, so that no input can keep a
-// target waiting.  No key ever breaks in, and time passes only on the virtual clock.
+// target waiting.  No key ever breaks in, and time passes only on the virtual clock.  A
+// machine costs more to build than most inputs take, so a target keeps one for its run.
 class TypingFrontEnd : public pc::FrontEnd {
 public:
     explicit TypingFrontEnd(std::string keys) : keys_(std::move(keys)) {}
+
+    // The answer from its first key again, for the next input.
+    void restart(pc::Machine& machine) {
+        next_ = 0;
+        machine.keyboard.discard();
+    }
 
     void idle(pc::Machine& machine) override {
         if (next_ >= keys_.size()) throw pc::RunEnded{};
@@ -29,6 +36,18 @@ private:
     std::string keys_;
     std::size_t next_ = 0;
     pc::ClockReading clock_;
+};
+
+// A machine and its front end, made once and restarted for every input.
+struct TypingMachine {
+    TypingMachine(pc::MachineConfig config, std::string keys)
+        : frontEnd(std::move(keys)), machine(config, frontEnd) {}
+    pc::Machine& restarted() {
+        frontEnd.restart(machine);
+        return machine;
+    }
+    TypingFrontEnd frontEnd;
+    pc::Machine machine;
 };
 
 inline void check(bool holds) {
