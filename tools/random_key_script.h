@@ -9,10 +9,12 @@ namespace kv::tools {
 
 // A key script of `keys` random keys, the same for the same seed on every machine: the
 // generator's sequence is fixed by the language, and keys are picked from it by remainder.
-// Menu letters and Enter come most often; "Y" never does, since it confirms leaving the suite
-// and a run that ends early tests nothing.
+// Menu letters and Enter come most often.  Two letters never come: "Y", which confirms leaving
+// the suite, since a run that ends early tests nothing; and "J", since a macro recorded at
+// random that jumps back to its start plays on until the user types Esc, and a script only
+// types its next key when the program waits for one.
 inline std::string randomKeyScript(std::uint32_t seed, int keys) {
-    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXZ";
+    static constexpr std::string_view kLetters = "ABCDEFGHIKLMNOPQRSTUVWXZ";
     static constexpr std::string_view kOthers = "0123456789 ,.-;:/\\*?!=+()'\"~}";
     static constexpr std::string_view kNamed[] = {
         "{Enter}", "{Esc}",  "{Up}",  "{Down}", "{Left}",  "{Right}",     "{PgUp}",
