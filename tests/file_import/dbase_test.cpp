@@ -122,6 +122,9 @@ TEST(DbaseReader, ReadsADamagedFileNoFurtherThanItsBytes) {
         {"no CR after the descriptors", std::string(sound).erase(cr), {}},
         {"an early end mark", std::string(sound).insert(cr + 5, "\x1a"), {10}},
         {"more fields than there are series", wide, {5}, 12},
+        {"a value beyond any double",
+         dbaseThree({{"N", 'N', 5}}, {" 5e555", "    7"}, false),
+         {0, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -90,6 +90,7 @@ TEST(SylkReader, TakesOnlyTheNamedCellsOfADamagedSheet) {
          "1",
          {5},
          "Sales"},
+        {"a row beyond any double", "ID;P\r\nC;Y1;X1;K1\r\nC;Y9E999;K2\r\nE\r\n", "1", {1, 2}, ""},
         {"100 000 P records", formats + "C;Y1;X1;K7\r\nE\r\n", "1", {7}, ""},
     };
     for (const Case& c : cases) {

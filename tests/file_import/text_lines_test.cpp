@@ -41,7 +41,8 @@ TEST(TextLinesReader, StopsAt1024PointsAnd64LabelsAndSaysSo) {
 }
 
 // Ragged lines, tabs, form feeds, a very long line and directives the reader does not know
-// or that say nothing: every number is found and nothing else is taken for one.
+// or that say nothing: every number is found and nothing else is taken for one; a number too
+// large to keep is dropped like one too large for the suite.
 TEST(TextLinesReader, ReadsRaggedAndOddLines) {
     std::string longLine;
     while (longLine.size() < 64 * 1024) longLine += "9 ";
@@ -57,6 +58,7 @@ TEST(TextLinesReader, ReadsRaggedAndOddLines) {
         {"form feeds", "1 2\r\n\f3\f4\r\n", {1, 3}, {2, 4}},
         {"a 64 KB line", longLine + "\r\n1 2\r\n", {9, 1}, {9, 2}},
         {"an unknown directive", "!Qwhat\r\n!\r\n1 2\r\n", {1}, {2}},
+        {"a number beyond any double", "1 1.5E+02990 2\r\n", {1}, {2}},
         {"directives with no argument", "!H\r\n!Y\r\n!X\r\n!L\r\n1 2\r\n", {1}, {2}},
     };
     for (const Case& c : cases) {
