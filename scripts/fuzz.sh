@@ -24,7 +24,7 @@ cmake --build "$build" -j "${KV_FUZZ_JOBS:-2}" --target $targets >/dev/null
 failed=0
 for name in "$@"; do
     work=$build/fuzz-runs/$name
-    rm -rf "$work/corpus"
+    rm -rf "$work/corpus" "$work/crashes"
     mkdir -p "$work/corpus" "$work/crashes"
     cp "$fuzz/corpus/$name"/* "$work/corpus/"
     dict=""
