@@ -90,10 +90,7 @@ void EditorSession::readInto(const std::string& file, const std::string& shownNa
         return report("File " + file + " not found or disk not in drive." +
                       std::string(kPressEnter));
     }
-    std::vector<std::string> pieces;
-    while (!input->atEnd()) {
-        for (std::string& piece : piecesOf(input->readLine())) pieces.push_back(std::move(piece));
-    }
+    const std::vector<std::string> pieces = piecesOfFile(*input);
     // A file read into an empty text is the text: it can be saved again as it came.
     const bool empty = !text_.changed() && text_.lastWithText() == 0;
     const int read = empty ? text_.assign(pieces) : text_.insertLines(window_.line(), pieces);

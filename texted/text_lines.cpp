@@ -101,6 +101,17 @@ std::vector<std::string> piecesOf(std::string_view fileLine) {
     return pieces;
 }
 
+std::vector<std::string> piecesOfFile(pc::InputFile& input) {
+    constexpr std::size_t kEnough = TextLines::kMaxLines + 1;
+    std::vector<std::string> pieces;
+    while (!input.atEnd() && pieces.size() < kEnough) {
+        for (std::string& piece : piecesOf(input.readLine())) {
+            if (pieces.size() < kEnough) pieces.push_back(std::move(piece));
+        }
+    }
+    return pieces;
+}
+
 std::string savedText(const TextLines& text) {
     std::string saved;
     for (int number = 1; number <= text.lastWithText(); ++number) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/files/text_files.h"
+
 namespace kv {
 
 // The text being edited: up to 100 lines, each kept 76 characters wide.  A line is in use
@@ -65,6 +67,10 @@ private:
 // A line of a file as lines of the text: 76-character pieces, an empty line as one blank
 // line.  Nothing of a long line is lost.
 std::vector<std::string> piecesOf(std::string_view fileLine);
+// The pieces of every line of a file, but never more than one past what a text can hold, so
+// that a file of a million empty lines costs no more than one of 101 and a reader still sees
+// that some did not fit.
+std::vector<std::string> piecesOfFile(pc::InputFile& input);
 
 // The file a text saves to: every line through the last one holding text, each up to its last
 // non-blank character, ended by CR LF.  An empty text gives an empty file.

@@ -134,7 +134,8 @@ ImportResult readDbase(std::string_view bytes, int records) {
         }
         ++read;
         for (std::size_t n = 0; n < numeric.size(); ++n) {
-            const double value = valueOfText(record.substr(numeric[n]->offset, numeric[n]->length));
+            const double value =
+                valueOrInfinity(record.substr(numeric[n]->offset, numeric[n]->length));
             data.series[n].values.push_back(std::fabs(value) <= std::numeric_limits<Single>::max()
                                                 ? static_cast<Single>(value)
                                                 : Single{0});

@@ -89,7 +89,7 @@ private:
         }
         if (!started_ && row_ == request_.row) started_ = true;
         return started_ && column_ == request_.column &&
-               valueOfText(row_) >= valueOfText(request_.row);
+               valueOrInfinity(row_) >= valueOrInfinity(request_.row);
     }
 
     // Whether the value went into the series.

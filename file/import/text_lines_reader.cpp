@@ -53,7 +53,7 @@ ScannedLine scan(std::string_view line) {
         const char c = line[at];
         if (startsNumber(line, at)) {
             const std::size_t end = numberEnd(line, at);
-            const double value = valueOfText(line.substr(at, end - at));
+            const double value = valueOrInfinity(line.substr(at, end - at));
             if (std::fabs(value) <= std::numeric_limits<Single>::max()) {
                 if (static_cast<int>(scanned.numbers.size()) < kMaxPoints) {
                     scanned.numbers.push_back(static_cast<Single>(value));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "pc/core/dos_error.h"
 
@@ -83,13 +84,30 @@ std::optional<double> numberValue(std::string_view number) {
     return 0.0;
 }
 
-double valueOfText(std::string_view text) {
+namespace {
+
+// The number a text starts with, after leading blanks; empty when none does.
+std::string_view leadingNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    const std::size_t length = numberLength(text);
-    if (length == 0) return 0;
-    const std::optional<double> value = numberValue(text.substr(0, length));
-    if (!value) raise(err::kOverflow, "number " + std::string(text.substr(0, length)));
+    return text.substr(0, numberLength(text));
+}
+
+}  // namespace
+
+double valueOfText(std::string_view text) {
+    const std::string_view number = leadingNumber(text);
+    if (number.empty()) return 0;
+    const std::optional<double> value = numberValue(number);
+    if (!value) raise(err::kOverflow, "number " + std::string(number));
     return *value;
+}
+
+double valueOrInfinity(std::string_view text) {
+    const std::string_view number = leadingNumber(text);
+    if (number.empty()) return 0;
+    const std::optional<double> value = numberValue(number);
+    if (value) return *value;
+    return number.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
 }
 
 std::optional<double> exactNumber(std::string_view text) {

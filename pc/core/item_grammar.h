@@ -35,6 +35,10 @@ std::optional<double> numberValue(std::string_view number);
 // the longest numeric start taken ("12 kg" is 12), 0 when no number starts the text.  An
 // overflow raises error 6.
 double valueOfText(std::string_view text);
+// The same, but a number too large for a double is infinite, of its sign, instead of an
+// error: for the readers of other programs' files, which drop such a value as they drop any
+// other too large for the suite, and go on.
+double valueOrInfinity(std::string_view text);
 
 // The value of a text that is one number and nothing else (blanks around it allowed), or
 // nothing, also for an overflow.  Readers of settings and answers use it to tell a damaged

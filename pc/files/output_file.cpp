@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -36,10 +38,35 @@ bool isReadOnlyFile(const fs::path& path) {
            ::access(path.c_str(), W_OK) != 0;
 }
 
+constexpr std::string_view kTemporaryMark = ".kvsave-";
+
 fs::path temporaryName(const fs::path& target, int attempt) {
     fs::path name = target;
-    name += ".kvsave-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    name +=
+        std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     return name;
+}
+
+bool processIsGone(std::string_view pidText) {
+    int pid = 0;
+    const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    return error == std::errc() && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// A save whose process was killed before the rename leaves its temporary file behind; the
+// next save of the same file removes those of every process that no longer runs.
+void removeDeadTemporaries(const fs::path& target) {
+    const std::string prefix = target.filename().string() + std::string(kTemporaryMark);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(prefix) &&
+            processIsGone(std::string_view(name).substr(prefix.size()))) {
+            ::unlink(entry->path().c_str());
+        }
+    }
 }
 
 }  // namespace
@@ -56,6 +83,7 @@ OutputFile::OutputFile(const fs::path& target, Mode mode)
 }
 
 void OutputFile::openTemporary() {
+    removeDeadTemporaries(target_);
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
         const fs::path candidate = temporaryName(target_, attempt);
         const int descriptor =

@@ -65,9 +65,11 @@ private:
 // failed: every later write() and commit() raises the same error again and the target is never
 // replaced, so a save that went on after an error cannot leave a truncated file.
 //
-// The temporary file is the target's name followed by ".kvsave-" and a number, so no
-// pattern of the suite's file kinds lists it.  A created file keeps the permissions of the
-// file it replaces; a symbolic link as target is written through, to the file it names.
+// The temporary file is the target's name followed by ".kvsave-" and a number, so no pattern
+// of the suite's file kinds lists it.  The number is the saving process's, so a save removes
+// the temporaries of its target that a process killed during a save left behind.  A created
+// file keeps the permissions of the file it replaces; a symbolic link as target is written
+// through, to the file it names.
 class OutputFile {
 public:
     enum class Mode { kCreate, kAppend };

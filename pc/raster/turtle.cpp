@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,6 +35,7 @@ bool withinReach(double coordinate) {
 }  // namespace
 
 void Graphics::draw(std::string_view commands) {
+    double steps = 0;
     for (const TurtleCommand& command : parseTurtleCommands(commands)) {
         switch (command.kind) {
             case TurtleCommand::Kind::kScale: turtle_.scale = command.value; continue;
@@ -50,7 +52,10 @@ void Graphics::draw(std::string_view commands) {
             x = start.x + step.x;
             y = start.y + step.y;
         }
-        if (!withinReach(x) || !withinReach(y)) raise(err::kIllegalFunctionCall, "Graphics::draw");
+        steps += std::max(std::abs(x - start.x), std::abs(y - start.y));
+        if (!withinReach(x) || !withinReach(y) || steps > kTurtleStepBudget) {
+            raise(err::kIllegalFunctionCall, "Graphics::draw");
+        }
         if (command.penUp) {
             setLastPoint(x, y);
         } else {

@@ -27,6 +27,11 @@ struct TurtleCommand {
 // Largest count or coordinate a command takes; larger ones are refused rather than drawn.
 inline constexpr int kTurtleNumberLimit = 32767;
 
+// The most pixels one command string may step through, pen up or down: more than any string
+// of 255 characters reaches, so that only a string far longer than the language meant (one
+// read from a damaged file) is stopped, with error 5, where it would pass the budget.
+inline constexpr double kTurtleStepBudget = 1 << 22;
+
 // Parses a whole command string before anything is drawn, so a bad string changes nothing.
 // Blanks and ";" between commands are skipped and letters may be lower case.  The B and N
 // prefixes wait for the next move.  An unknown command (the execute-string X included), a

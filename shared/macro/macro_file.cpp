@@ -1,7 +1,6 @@
 #include "shared/macro/macro_file.h"
 
 #include "pc/files/dos_names.h"
-#include "pc/files/text_files.h"
 
 namespace kv {
 
@@ -45,6 +44,10 @@ std::optional<MacroFile> typedFileOf(std::string_view typed, std::string_view la
 
 std::string loadMacroText(const pc::DosFileSystem& files, std::string_view file, MacroLoad load) {
     pc::InputFile input = pc::InputFile::open(files.resolve(file));
+    return macroTextOf(input, load);
+}
+
+std::string macroTextOf(pc::InputFile& input, MacroLoad load) {
     std::string text;
     while (!input.atEnd()) {
         const std::string line = input.readLine();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pc/files/dos_file_system.h"
+#include "pc/files/text_files.h"
 
 namespace kv {
 
@@ -32,6 +33,8 @@ enum class MacroLoad { kPlay, kAppend };
 // appending, comment lines are kept and every line keeps its CR LF, so a file that is
 // appended to again and again keeps the lines it had.  Errors: those of opening the file.
 std::string loadMacroText(const pc::DosFileSystem& files, std::string_view file, MacroLoad load);
+// The same for a file already read.
+std::string macroTextOf(pc::InputFile& input, MacroLoad load);
 
 // Writes the macro text and CR LF through the safe save, replacing any file of that name.
 void saveMacroText(const pc::DosFileSystem& files, std::string_view file, std::string_view text);

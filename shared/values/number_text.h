@@ -10,6 +10,7 @@ namespace kv {
 // file layer reads items with, so it lives beside it in pc/core.
 using pc::exactNumber;
 using pc::valueOfText;
+using pc::valueOrInfinity;
 
 // Real values of the suite are single precision, as the old platform kept them: they are
 // stored and computed as float, so sums and quotients round the way users' old results did.

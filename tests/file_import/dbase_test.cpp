@@ -94,5 +94,50 @@ TEST(DbaseReader, RefusesWhatIsNoDbaseFile) {
               Refusal::kNoValues);
 }
 
+// A damaged file is refused as no dBASE file or read as far as its bytes allow: its header's
+// lengths and counts are never believed past what the file holds.
+TEST(DbaseReader, ReadsADamagedFileNoFurtherThanItsBytes) {
+    const std::vector<FieldSpec> fields = {{"SALES", 'N', 3}};
+    const std::string sound = dbaseThree(fields, {"  10", "  20"}, false);
+    const std::size_t cr = sound.find('\r');
+    auto withWord = [&sound](std::size_t at, std::size_t value) {
+        return std::string(sound).replace(at, 2, word(value));
+    };
+    std::vector<FieldSpec> many;
+    for (int field = 1; field <= 14; ++field) many.push_back({"F" + std::to_string(field), 'N', 1});
+    const std::string wide = dbaseThree(many, {" " + std::string(14, '5')}, false);
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<Single> values;  // none: refused as no dBASE file
+        std::size_t series = 1;
+    };
+    const Case cases[] = {
+        {"unknown version byte", std::string(sound).replace(0, 1, "\x7f"), {10, 20}},
+        {"header under 32 bytes", sound.substr(0, 31), {}},
+        {"record length 0", withWord(10, 0), {10, 20}},
+        {"record length below the fields' widths", withWord(10, 2), {10, 20}},
+        {"record count the file cannot hold", withWord(4, 0xFFFF), {10, 20}},
+        {"header length past the end", withWord(8, 0xFFFF), {10, 20}},
+        {"no CR after the descriptors", std::string(sound).erase(cr), {}},
+        {"an early end mark", std::string(sound).insert(cr + 5, "\x1a"), {10}},
+        {"more fields than there are series", wide, {5}, 12},
+        {"a value beyond any double",
+         dbaseThree({{"N", 'N', 5}}, {" 5e555", "    7"}, false),
+         {0, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportResult result = readDbase(c.file);
+        if (c.values.empty()) {
+            EXPECT_EQ(result.refusal, Refusal::kNotDbase);
+            continue;
+        }
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.data.series.size(), c.series);
+        EXPECT_EQ(valuesOf(result), c.values);
+    }
+}
+
 }  // namespace
 }  // namespace kv::import

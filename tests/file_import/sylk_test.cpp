@@ -61,9 +61,44 @@ TEST(SylkReader, RefusesWhatItCannotRead) {
          {Orientation::kRow, "01", "1", 12},
          Refusal::kNoValues},
         {"empty", "", {}, Refusal::kNotSylk},
+        {"ID not first", "C;Y1;X1;K1\r\nID;P\r\nE\r\n", {}, Refusal::kNotSylk},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readSylk(c.sheet, c.request).refusal, c.refusal) << c.name;
+    }
+}
+
+// Columns no sheet has, an open quote and a flood of records before the cells are read
+// without a fault: only the cells the request names count.
+TEST(SylkReader, TakesOnlyTheNamedCellsOfADamagedSheet) {
+    std::string formats = "ID;P\r\n";
+    for (int record = 0; record < 100000; ++record) formats += "P;PGeneral\r\n";
+    struct Case {
+        const char* name;
+        std::string sheet;
+        std::string column;
+        std::vector<Single> values;
+        std::string title;
+    };
+    const std::string columns =
+        "ID;P\r\nC;Y1;X0;K1\r\nC;X-5;K2\r\nC;X99999999;K3\r\nC;X1;K4\r\nE\r\n";
+    const Case cases[] = {
+        {"column 0, -5 and 99999999 beside column 1", columns, "1", {4}, ""},
+        {"column 99999999", columns, "99999999", {3}, ""},
+        {"K\" with no closing quote",
+         "ID;P\r\nC;Y1;X1;K\"Sales\r\nC;Y2;K5\r\nE\r\n",
+         "1",
+         {5},
+         "Sales"},
+        {"a row beyond any double", "ID;P\r\nC;Y1;X1;K1\r\nC;Y9E999;K2\r\nE\r\n", "1", {1, 2}, ""},
+        {"100 000 P records", formats + "C;Y1;X1;K7\r\nE\r\n", "1", {7}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportResult result = readSylk(c.sheet, {Orientation::kColumn, "1", c.column, 12});
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.data.series[0].values, c.values);
+        EXPECT_EQ(result.data.series[0].title, c.title);
     }
 }
 

@@ -104,7 +104,10 @@ TEST(FillPatternsTest, TileBytesFollowTheDrawingColour) {
 
 TEST(FillPatternsTest, DamagedFilesAndCodesAreRefused) {
     EXPECT_TRUE(pc::raisesDosError(62, [] { (void)parseEgaPatterns("1 2 3"); }));
-    EXPECT_TRUE(pc::raisesDosError(5, [] { (void)parseCgaPatterns("9 0 0 0 0 0 0 0 0"); }));
+    // A row count outside 1-8, or a byte above 255, anywhere in the file.
+    for (const char* cga : {"9 0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 0 0", "-1 0", "1 0 0 256"}) {
+        EXPECT_TRUE(pc::raisesDosError(5, [cga] { (void)parseCgaPatterns(cga); })) << cga;
+    }
     EXPECT_TRUE(pc::raisesDosError(5, [] { (void)parseEgaPatterns("256"); }));
     EXPECT_TRUE(pc::raisesDosError(5, [] { (void)parseEgaPatterns("12x"); }));
     for (const char code : {'/', '@', '[', 'a', '0'}) EXPECT_FALSE(patternIndex(code)) << code;

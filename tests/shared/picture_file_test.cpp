@@ -102,6 +102,15 @@ TEST(PlaceMemoryImageTest, PlacesWhatIsInTheFileAndInsideTheMemoryAndNamesTheFau
         {"sound", image(0, 4, "abcd"), 0, "abcd", 0},
         {"stored offset", image(10, 3, "xyz"), 10, "xyz", 0},
         {"bytes after the data", image(0, 2, "abcde"), 0, "ab", 0},
+        {"a trailing end mark", image(0, 2, "ab\x1a"), 0, "ab", 0},
+        {"an end mark inside the data",
+         image(0, 3,
+               "a\x1a"
+               "b"),
+         0,
+         "a\x1a"
+         "b",
+         0},
         {"no data", image(0, 0, ""), 0, "", 0},
         {"data cut short", image(0, 10, "abcd"), 0, "abcd", 62},
         {"header cut short", bytes({0xFD, 0x00, 0xB8}), 0, "", 62},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include "shared/program/settings_file.h"
 
 #include "shared/program/display_description.h"
@@ -138,6 +139,25 @@ TEST(SettingsRecordTest, MissingOrDamagedItemsKeepTheirFieldsAndTheRestIsTaken) 
         EXPECT_EQ(s.fillColour, 4) << c.name;
         EXPECT_EQ(s.egaForeground, 9) << c.name;
         EXPECT_EQ(s.dataDrive, c.drive) << c.name;
+    }
+}
+
+// One item missing at the end keeps its field; one item too many is no item at all; an empty
+// item is an empty text, and no number, whose field is kept.
+TEST(SettingsRecordTest, TwentyNineItemsKeepTheLastFieldAndThirtyOneTakeThirty) {
+    const std::string record = settingsFileText(distinctState());
+    const std::string items = record.substr(0, record.find('\r'));
+    const std::string twentyNine = items.substr(0, items.rfind(','));
+    SharedState defaults;
+    defaults.settingTexts[text_setting::kDrawingText] = "default";
+    for (const auto& [name, text, taken, lastText] :
+         {std::tuple{"29 items", twentyNine + "\r\n", 29, "default"},
+          std::tuple{"31 items", items + ",5\r\n", 30, "x"},
+          std::tuple{"empty items", std::string(29, ',') + "\r\n", 8, ""}}) {
+        SCOPED_TRACE(name);
+        SharedState s = defaults;
+        EXPECT_EQ(takeSettings(text, s).itemsTaken, taken);
+        EXPECT_EQ(s.settingTexts[text_setting::kDrawingText], lastText);
     }
 }
 

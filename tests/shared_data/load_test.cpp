@@ -5,6 +5,7 @@
 #include "data_file_fixture.h"
 #include "shared/data/data_file.h"
 #include "shared/data/undo_memory.h"
+#include "tests/support/temp_folder.h"
 
 namespace kv {
 namespace {
@@ -108,6 +109,21 @@ TEST_F(Load, TheUndoCopyIsTheYMemoryBeforeAJoinAndNoneAfterALoad) {
 
     ASSERT_EQ(loadDataFile(*state, dataFiles, "ONE_MONTHLY.KVD").outcome, Outcome::kLoaded);
     EXPECT_EQ(undoneCount(), 99) << "the Y memory stays as it is";
+}
+
+// A line of ten megabytes is read no further than any text file is: the load says the file
+// was cut short and keeps what came before.
+TEST(LoadLongLine, ATenMegabyteLineIsCutShort) {
+    test::TempFolder folder;
+    folder.write("LONG.KVD", crlf({"0,0,2,100", "Sales", "", "5", std::string(10 << 20, 'x')}));
+    const pc::DosFileSystem files(folder.path());
+    DataFiles dataFiles{files};
+    auto state = previousDataSet();
+    EXPECT_EQ(loadDataFile(*state, dataFiles, "LONG.KVD").outcome, Outcome::kCutShort);
+    EXPECT_EQ(memory(*state, 0).title, "Sales");
+    EXPECT_EQ(memory(*state, 0).count, 2);
+    EXPECT_EQ(memory(*state, 0).values[1], 5);
+    EXPECT_EQ(memory(*state, 0).values[2], 0);
 }
 
 TEST(UndoCopy, IsOnlyEverPutBackIntoTheMemoryItWasTakenFrom) {

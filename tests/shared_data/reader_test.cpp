@@ -45,11 +45,39 @@ TEST(ReadCount, ABlockAbove1024PointsKeepsTheFirst1024AndTheNextBlockStaysInStep
 // A count says how many values follow; the memory counts the ones that did.
 TEST(ReadCount, ACountIsAWholeNumberOfAtLeastNone) {
     for (const auto& [count, expected] :
-         {std::pair{"2.9", 2}, std::pair{"-3", 0}, std::pair{"1E+30", 2}}) {
+         {std::pair{"2.9", 2}, std::pair{"-3", 0}, std::pair{"-1", 0}, std::pair{"1E+30", 2},
+          std::pair{"2147483648", 2}, std::pair{"1e9", 2}}) {
         SCOPED_TRACE(count);
         auto state = freshState();
         readText(*state, crlf({std::string("0,0,") + count + ",100", "", ""}) + valueLines(2));
         EXPECT_EQ(memory(*state, 0).count, expected);
+    }
+}
+
+// A value that is no number reads as the old item input read it: its numeric start, or 0.
+TEST(ReadValues, TextsNulsAndNonNumbersReadAsTheirNumericStart) {
+    const struct {
+        std::string value;
+        Single expected;
+    } cases[] = {{"abc", 0},
+                 {"NaN", 0},
+                 {"inf", 0},
+                 {"-inf", 0},
+                 {"12 kg", 12},
+                 {std::string("3\0"
+                              "4",
+                              3),
+                  3},
+                 {std::string(1, '\0'), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto state = freshState();
+        const std::string text =
+            crlf({"0,0,2,100", "", "", c.value, "7"}) + emptyBlocks(11) + kTail;
+        EXPECT_EQ(readText(*state, text).end, End::kComplete);
+        EXPECT_EQ(memory(*state, 0).count, 2);
+        EXPECT_EQ(memory(*state, 0).values[1], c.expected);
+        EXPECT_EQ(memory(*state, 0).values[2], 7);
     }
 }
 

@@ -121,6 +121,17 @@ TEST_F(MacroFileTest, TheEndOfFileMarkEndsTheLoadedText) {
     EXPECT_EQ(rig.s().macroText, "\rAB\rC");
 }
 
+// A line of a megabyte is taken whole and its blanks are passed over like any others.
+TEST_F(MacroFileTest, AMegabyteLineLoadsAndPlays) {
+    const std::string blanks((1 << 20) - 8, ' ');
+    rig.folder.write("LONG.KVM", "G" + blanks + "L\r\n");
+    rig.runMacroCommand("LONG");
+    EXPECT_EQ(rig.s().macroText.size(), blanks.size() + 3);
+    EXPECT_EQ(rig.readKey(), "G");
+    EXPECT_EQ(rig.readKey(), "L");
+    EXPECT_EQ(rig.readKey(), std::nullopt);
+}
+
 TEST(MacroFileName, NamesAreResolvedAgainstTheLastNameAndTheDataDrive) {
     struct Case {
         const char* typed;

@@ -240,5 +240,19 @@ TEST_F(TurtleTest, RefusesMovesBeyondReach) {
     EXPECT_THROW(graphics.draw("BM0,0S255R600"), DosError);
 }
 
+TEST_F(TurtleTest, AStringPastTheStepBudgetStopsWithAnErrorWhereItPassesIt) {
+    // Each pair of moves steps 2 x 30000 pixels, so the budget runs out after 70 of them.
+    std::string endless;
+    for (int pair = 0; pair < 100; ++pair) endless += "BR30000BL30000";
+    graphics.setLastPoint(0, 5);
+    EXPECT_THROW(graphics.draw(endless), DosError);
+    EXPECT_EQ(graphics.lastPoint(), (Point{30000, 5}));
+    // A string of 255 characters never reaches the budget.
+    std::string longest;
+    while (longest.size() + 6 <= 255) longest += longest.size() % 12 == 0 ? "R32767" : "L32767";
+    graphics.setLastPoint(0, 5);
+    EXPECT_NO_THROW(graphics.draw(longest));
+}
+
 }  // namespace
 }  // namespace kv::pc

@@ -99,6 +99,18 @@ TEST_F(WithGraph, QuittingEndsTheRunAndWritesTheSettingsFile) {
     EXPECT_TRUE(std::filesystem::exists(root() / "TFR.KVZ"));
 }
 
+// A damaged settings file the user may not write: the suite starts on its defaults, and the
+// save at the end says it cannot write the file, which stays as it was.
+TEST_F(WithGraph, AReadOnlyDamagedSettingsFileIsReportedWhenSaved) {
+    const auto settings = put("TFR.KVZ", "garbage\r\n");
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+    const auto text = root() / "screen.txt";
+    const ProcessResult run = headless("QY", {"--text", text.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(contentOf(settings), "garbage\r\n");
+    EXPECT_NE(contentOf(text).find("75"), std::string::npos) << contentOf(text);
+}
+
 TEST_F(WholeProgram, HelpAndVersion) {
     const ProcessResult version = kelvantor({"--version"});
     EXPECT_EQ(version.status, 0);
