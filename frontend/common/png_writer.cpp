@@ -101,8 +101,10 @@ std::optional<std::string> writePng(const pc::IndexedFrame& frame,
     if (!encode(frame, depth, palette.data(), rows.data(), encoding))
         return file.string() + ": cannot write the PNG file (" + encoding.message + ")";
     try {
+        // A picture of the screen is made again at will: it need not wait for the disk.
         pc::saveFile(
-            file, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()));
+            file, std::string_view(reinterpret_cast<const char*>(encoded.data()), encoded.size()),
+            pc::OutputFile::Durability::kUnsynced);
     } catch (const pc::DosError& error) {
         return file.string() + ": cannot write the PNG file (error " +
                std::to_string(error.number()) + ")";

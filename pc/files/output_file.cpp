@@ -71,8 +71,8 @@ void removeDeadTemporaries(const fs::path& target) {
 
 }  // namespace
 
-OutputFile::OutputFile(const fs::path& target, Mode mode)
-    : target_(writtenPath(target)), mode_(mode) {
+OutputFile::OutputFile(const fs::path& target, Mode mode, Durability durability)
+    : target_(writtenPath(target)), mode_(mode), durability_(durability) {
     if (isReadOnlyFile(target_)) raise(err::kPathFileAccessError, errorPlace("open", target_));
     if (mode_ == Mode::kCreate) {
         openTemporary();
@@ -134,7 +134,10 @@ void OutputFile::commit() {
     if (std::fflush(file_) != 0) fail(errno, "write");
     // The data must be on the disk before the name moves to it, or a crash right after the
     // rename could leave an empty file where the old one was.
-    if (mode_ == Mode::kCreate && ::fsync(::fileno(file_)) != 0) fail(errno, "write");
+    if (mode_ == Mode::kCreate && durability_ == Durability::kSynced &&
+        ::fsync(::fileno(file_)) != 0) {
+        fail(errno, "write");
+    }
     const int closed = std::fclose(file_);
     file_ = nullptr;
     if (closed != 0) fail(errno, "write");
@@ -144,8 +147,8 @@ void OutputFile::commit() {
     committed_ = true;
 }
 
-void saveFile(const fs::path& target, std::string_view bytes) {
-    OutputFile file(target);
+void saveFile(const fs::path& target, std::string_view bytes, OutputFile::Durability durability) {
+    OutputFile file(target, OutputFile::Mode::kCreate, durability);
     file.write(bytes);
     file.commit();
 }

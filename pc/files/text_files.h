@@ -73,8 +73,13 @@ private:
 class OutputFile {
 public:
     enum class Mode { kCreate, kAppend };
+    // A created file is on the disk before it takes the target's name, so a crash never
+    // leaves an empty file in place of the old one.  Output that is made again at will (a
+    // screenshot, a rendered picture) may skip that wait: it is still never half written.
+    enum class Durability { kSynced, kUnsynced };
 
-    OutputFile(const std::filesystem::path& target, Mode mode = Mode::kCreate);
+    OutputFile(const std::filesystem::path& target, Mode mode = Mode::kCreate,
+               Durability durability = Durability::kSynced);
     ~OutputFile();  // without commit(), a created file is discarded
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -91,12 +96,14 @@ private:
     std::filesystem::path target_;
     std::filesystem::path writing_;
     Mode mode_;
+    Durability durability_;
     std::FILE* file_ = nullptr;
     bool committed_ = false;
     int failure_ = 0;  // the error number of the first failed write, 0 while all went well
 };
 
 // Writes a whole file safely in one call.
-void saveFile(const std::filesystem::path& target, std::string_view bytes);
+void saveFile(const std::filesystem::path& target, std::string_view bytes,
+              OutputFile::Durability durability = OutputFile::Durability::kSynced);
 
 }  // namespace kv::pc

@@ -64,6 +64,12 @@ const Saver kSavers[] = {
      }},
     {"Macro", "DEMO.KVM",
      [](const DosFileSystem& files) { saveMacroText(files, "DEMO.KVM", "GL0\r\n=S;PIC;"); }},
+    // A screenshot does not wait for the disk, and is still never half written.
+    {"Unsynced", "SHOT.PNG",
+     [](const DosFileSystem& files) {
+         saveFile(files.resolve("SHOT.PNG"), std::string(1 << 18, 'p'),
+                  OutputFile::Durability::kUnsynced);
+     }},
 };
 
 class SaveFaults : public ScratchFolder, public ::testing::WithParamInterface<Saver> {
