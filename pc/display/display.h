@@ -124,6 +124,9 @@ public:
     // The colours of the active page, row by row (width × height bytes): the whole screen in
     // one pass, for work that reads most of its pixels.
     std::vector<std::uint8_t> activePageColours() const;
+    // For every pixel of the active page, row by row into `other` (width × height bytes): 1
+    // where its colour is not `colour`, 0 where it is.
+    void activePageOtherThan(int colour, std::uint8_t* other) const;
 
     // Counts every change to memory, mode, page or palette, so a front end can tell when to
     // redraw without comparing pictures.

@@ -32,8 +32,17 @@ struct SpreadTables {
     }
 };
 
-void Display::readPage(int page, std::uint8_t* colours) const {
+namespace {
+
+const SpreadTables& spreadTables() {
     static const SpreadTables tables;
+    return tables;
+}
+
+}  // namespace
+
+void Display::readPage(int page, std::uint8_t* colours) const {
+    const SpreadTables& tables = spreadTables();
     const MemoryLayout& memory = layout();
     const int perByte = memory.pixelsPerByte();
     const std::uint32_t pageStart = static_cast<std::uint32_t>(page) * memory.pageBytes;
@@ -59,6 +68,32 @@ std::vector<std::uint8_t> Display::activePageColours() const {
     std::vector<std::uint8_t> colours(static_cast<std::size_t>(width()) * height());
     readPage(activePage_, colours.data());
     return colours;
+}
+
+void Display::activePageOtherThan(int colour, std::uint8_t* other) const {
+    const MemoryLayout& memory = layout();
+    if (memory.pixelsPerByte() != 8) {
+        readPage(activePage_, other);
+        const std::size_t pixels = static_cast<std::size_t>(width()) * height();
+        for (std::size_t i = 0; i < pixels; ++i) other[i] = other[i] != colour ? 1 : 0;
+        return;
+    }
+    // One bit a pixel in every plane: a byte of pixels matches where each plane's byte agrees
+    // with the colour's bit in that plane, so eight pixels are told apart at once.
+    const SpreadTables& tables = spreadTables();
+    const int bytes = width() / 8;
+    for (int y = 0; y < height(); ++y) {
+        std::uint8_t* row = other + static_cast<std::size_t>(y) * width();
+        const std::uint32_t line = activePageStart() + memory.lineOffset(y);
+        for (int i = 0; i < bytes; ++i) {
+            std::uint8_t same = 0xFF;
+            for (int plane = 0; plane < memory.planes; ++plane) {
+                const std::uint8_t byte = memory_[plane * memory.planeBytes + line + i];
+                same &= ((colour >> plane) & 1) != 0 ? byte : static_cast<std::uint8_t>(~byte);
+            }
+            std::memcpy(row + i * 8, &tables.oneBit[static_cast<std::uint8_t>(~same)], 8);
+        }
+    }
 }
 
 IndexedFrame Display::frame() const {

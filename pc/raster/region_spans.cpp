@@ -12,8 +12,10 @@ namespace {
 class RegionWalk {
 public:
     RegionWalk(const Display& display, int border)
-        : width_(display.width()), height_(display.height()), open_(display.activePageColours()) {
-        for (std::uint8_t& pixel : open_) pixel = pixel != border ? 1 : 0;
+        : width_(display.width()), height_(display.height()) {
+        open_.resize(static_cast<std::size_t>(width_) * height_);
+        display.activePageOtherThan(border, open_.data());
+        seeds_.clear();
     }
 
     void run(Point seed, const std::function<void(int, int, int)>& visit) {
@@ -55,10 +57,14 @@ private:
     int height_;
     // The pixels still to visit: not the border and not visited yet, from the screen as the
     // walk began.  The walk paints only pixels it has visited, so the colours it still has to
-    // look at are the ones it started from.
-    std::vector<std::uint8_t> open_;
-    std::vector<Point> seeds_;
+    // look at are the ones it started from.  Both buffers outlive the walk, so that a fill
+    // reuses memory already mapped rather than faulting in a fresh screen's worth.
+    static thread_local std::vector<std::uint8_t> open_;
+    static thread_local std::vector<Point> seeds_;
 };
+
+thread_local std::vector<std::uint8_t> RegionWalk::open_;
+thread_local std::vector<Point> RegionWalk::seeds_;
 
 }  // namespace
 
