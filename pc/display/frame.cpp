@@ -1,5 +1,6 @@
 #include "pc/display/display.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -70,20 +71,32 @@ std::vector<std::uint8_t> Display::activePageColours() const {
     return colours;
 }
 
-void Display::activePageOtherThan(int colour, std::uint8_t* other) const {
+void Display::activePageOtherThan(int colour, std::span<std::uint64_t> other) const {
+    const int words = bitRowWords(width());
+    std::ranges::fill(other, 0);
+    const auto mark = [&](int y, int x) {
+        other[static_cast<std::size_t>(y) * words + x / 64] |= std::uint64_t{1} << (x % 64);
+    };
     const MemoryLayout& memory = layout();
     if (memory.pixelsPerByte() != 8) {
-        readPage(activePage_, other);
-        const std::size_t pixels = static_cast<std::size_t>(width()) * height();
-        for (std::size_t i = 0; i < pixels; ++i) other[i] = other[i] != colour ? 1 : 0;
+        const std::vector<std::uint8_t> colours = activePageColours();
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x)
+                if (colours[static_cast<std::size_t>(y) * width() + x] != colour) mark(y, x);
         return;
     }
     // One bit a pixel in every plane: a byte of pixels matches where each plane's byte agrees
     // with the colour's bit in that plane, so eight pixels are told apart at once.
-    const SpreadTables& tables = spreadTables();
+    static constexpr std::array<std::uint8_t, 256> kReversed = [] {
+        std::array<std::uint8_t, 256> reversed{};
+        for (int value = 0; value < 256; ++value)
+            for (int bit = 0; bit < 8; ++bit)
+                if ((value >> bit) & 1) reversed[value] |= static_cast<std::uint8_t>(0x80 >> bit);
+        return reversed;
+    }();
     const int bytes = width() / 8;
     for (int y = 0; y < height(); ++y) {
-        std::uint8_t* row = other + static_cast<std::size_t>(y) * width();
+        std::uint64_t* row = other.data() + static_cast<std::size_t>(y) * words;
         const std::uint32_t line = activePageStart() + memory.lineOffset(y);
         for (int i = 0; i < bytes; ++i) {
             std::uint8_t same = 0xFF;
@@ -91,7 +104,8 @@ void Display::activePageOtherThan(int colour, std::uint8_t* other) const {
                 const std::uint8_t byte = memory_[plane * memory.planeBytes + line + i];
                 same &= ((colour >> plane) & 1) != 0 ? byte : static_cast<std::uint8_t>(~byte);
             }
-            std::memcpy(row + i * 8, &tables.oneBit[static_cast<std::uint8_t>(~same)], 8);
+            // The leftmost pixel is a byte's high bit on the screen but the low bit here.
+            row[i / 8] |= std::uint64_t{kReversed[static_cast<std::uint8_t>(~same)]} << (i % 8 * 8);
         }
     }
 }
