@@ -85,8 +85,7 @@ void Display::activePageOtherThan(int colour, std::span<std::uint64_t> other) co
                 if (colours[static_cast<std::size_t>(y) * width() + x] != colour) mark(y, x);
         return;
     }
-    // One bit a pixel in every plane: a byte of pixels matches where each plane's byte agrees
-    // with the colour's bit in that plane, so eight pixels are told apart at once.
+    // One bit a pixel in every plane: eight pixels are told apart at once.
     static constexpr std::array<std::uint8_t, 256> kReversed = [] {
         std::array<std::uint8_t, 256> reversed{};
         for (int value = 0; value < 256; ++value)
@@ -94,18 +93,24 @@ void Display::activePageOtherThan(int colour, std::span<std::uint64_t> other) co
                 if ((value >> bit) & 1) reversed[value] |= static_cast<std::uint8_t>(0x80 >> bit);
         return reversed;
     }();
+    // A plane's byte agrees with the colour where it equals the colour's bit in that plane
+    // spread over the byte, that is where it is 0 after an exclusive or with it.
+    std::array<const std::uint8_t*, 4> planes{};
+    std::array<std::uint8_t, 4> colourBits{};
+    for (int plane = 0; plane < memory.planes; ++plane) {
+        planes[plane] = memory_.data() + plane * memory.planeBytes + activePageStart();
+        colourBits[plane] = ((colour >> plane) & 1) != 0 ? 0xFF : 0;
+    }
     const int bytes = width() / 8;
     for (int y = 0; y < height(); ++y) {
         std::uint64_t* row = other.data() + static_cast<std::size_t>(y) * words;
-        const std::uint32_t line = activePageStart() + memory.lineOffset(y);
+        const std::uint32_t line = memory.lineOffset(y);
         for (int i = 0; i < bytes; ++i) {
-            std::uint8_t same = 0xFF;
-            for (int plane = 0; plane < memory.planes; ++plane) {
-                const std::uint8_t byte = memory_[plane * memory.planeBytes + line + i];
-                same &= ((colour >> plane) & 1) != 0 ? byte : static_cast<std::uint8_t>(~byte);
-            }
+            std::uint8_t differs = 0;
+            for (int plane = 0; plane < memory.planes; ++plane)
+                differs |= planes[plane][line + i] ^ colourBits[plane];
             // The leftmost pixel is a byte's high bit on the screen but the low bit here.
-            row[i / 8] |= std::uint64_t{kReversed[static_cast<std::uint8_t>(~same)]} << (i % 8 * 8);
+            row[i / 8] |= std::uint64_t{kReversed[differs]} << (i % 8 * 8);
         }
     }
 }
