@@ -70,7 +70,8 @@ void makeSettingsFileValid(const pc::DosFileSystem& files, const SharedState& de
     fromFile.settingTexts[ts::kLastMacroName] = read.macroName;
     const std::string asFound = settingsFileText(fromFile);
 
-    SharedState valid = fromFile;
+    // The file as found is text now, so the state read from it can be made valid in place.
+    SharedState& valid = fromFile;
     if (options.mono) valid.monochromeDisplay = 1;
     if (defaults.egaAdapter == 0) fitSettingsToDisplay(valid);
     if (!options.macro.empty()) valid.settingTexts[ts::kLastMacroName] = options.macro;

@@ -22,19 +22,33 @@ int bitDepthFor(int colours) {
     return 8;
 }
 
-// The rows packed at that depth, leftmost pixel in the high bits, as PNG stores them.
+// One row packed at `kDepth` bits a pixel, leftmost pixel in the high bits, as PNG stores
+// them.  Whole bytes are put together a pixel at a time with shifts the compiler knows; only a
+// short last byte takes its pixels one by one.
+template <int kDepth>
+void packRow(const std::uint8_t* pixels, int width, std::uint8_t* row) {
+    constexpr int kPerByte = 8 / kDepth;
+    const int whole = width / kPerByte;
+    for (int i = 0; i < whole; ++i) {
+        unsigned byte = 0;
+        for (int k = 0; k < kPerByte; ++k) byte = (byte << kDepth) | pixels[i * kPerByte + k];
+        row[i] = static_cast<std::uint8_t>(byte);
+    }
+    for (int x = whole * kPerByte; x < width; ++x)
+        row[whole] |= static_cast<std::uint8_t>(pixels[x] << (8 - kDepth * (x % kPerByte + 1)));
+}
+
+// The rows packed at that depth.
 std::vector<std::uint8_t> packedRows(const pc::IndexedFrame& frame, int depth,
                                      std::size_t rowBytes) {
     std::vector<std::uint8_t> packed(rowBytes * frame.height, 0);
-    const int perByte = 8 / depth;
-    for (int y = 0; y < frame.height; ++y) {
-        const std::uint8_t* pixels =
-            frame.indices.data() + static_cast<std::size_t>(y) * frame.width;
-        std::uint8_t* row = packed.data() + rowBytes * y;
-        for (int x = 0; x < frame.width; ++x)
-            row[x / perByte] |=
-                static_cast<std::uint8_t>(pixels[x] << (8 - depth * (x % perByte + 1)));
-    }
+    const auto pack = depth == 1   ? packRow<1>
+                      : depth == 2 ? packRow<2>
+                      : depth == 4 ? packRow<4>
+                                   : packRow<8>;
+    for (int y = 0; y < frame.height; ++y)
+        pack(frame.indices.data() + static_cast<std::size_t>(y) * frame.width, frame.width,
+             packed.data() + rowBytes * y);
     return packed;
 }
 

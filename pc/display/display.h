@@ -39,6 +39,9 @@ struct IndexedFrame {
     int colours = 16;  // how many palette entries the mode uses
 };
 
+// The 64-bit words that hold a row of `width` pixels at a bit each.
+constexpr int bitRowWords(int width) { return (width + 63) / 64; }
+
 // The display adapter: CGA or EGA memory with its real byte layout (see MemoryLayout), the
 // mode, the registers and the palette.
 //
@@ -124,6 +127,10 @@ public:
     // The colours of the active page, row by row (width × height bytes): the whole screen in
     // one pass, for work that reads most of its pixels.
     std::vector<std::uint8_t> activePageColours() const;
+    // Which pixels of the active page are not `colour`, a bit each, row by row into `other`:
+    // a row is bitRowWords(width) words, pixel x in bit x % 64 of word x / 64, and the bits
+    // past the width are 0.
+    void activePageOtherThan(int colour, std::span<std::uint64_t> other) const;
 
     // Counts every change to memory, mode, page or palette, so a front end can tell when to
     // redraw without comparing pictures.

@@ -1,5 +1,6 @@
 #include "pc/display/display.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -32,8 +33,17 @@ struct SpreadTables {
     }
 };
 
-void Display::readPage(int page, std::uint8_t* colours) const {
+namespace {
+
+const SpreadTables& spreadTables() {
     static const SpreadTables tables;
+    return tables;
+}
+
+}  // namespace
+
+void Display::readPage(int page, std::uint8_t* colours) const {
+    const SpreadTables& tables = spreadTables();
     const MemoryLayout& memory = layout();
     const int perByte = memory.pixelsPerByte();
     const std::uint32_t pageStart = static_cast<std::uint32_t>(page) * memory.pageBytes;
@@ -59,6 +69,50 @@ std::vector<std::uint8_t> Display::activePageColours() const {
     std::vector<std::uint8_t> colours(static_cast<std::size_t>(width()) * height());
     readPage(activePage_, colours.data());
     return colours;
+}
+
+void Display::activePageOtherThan(int colour, std::span<std::uint64_t> other) const {
+    const int words = bitRowWords(width());
+    std::ranges::fill(other, 0);
+    const auto mark = [&](int y, int x) {
+        other[static_cast<std::size_t>(y) * words + x / 64] |= std::uint64_t{1} << (x % 64);
+    };
+    const MemoryLayout& memory = layout();
+    if (memory.pixelsPerByte() != 8) {
+        const std::vector<std::uint8_t> colours = activePageColours();
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x)
+                if (colours[static_cast<std::size_t>(y) * width() + x] != colour) mark(y, x);
+        return;
+    }
+    // One bit a pixel in every plane: eight pixels are told apart at once.
+    static constexpr std::array<std::uint8_t, 256> kReversed = [] {
+        std::array<std::uint8_t, 256> reversed{};
+        for (int value = 0; value < 256; ++value)
+            for (int bit = 0; bit < 8; ++bit)
+                if ((value >> bit) & 1) reversed[value] |= static_cast<std::uint8_t>(0x80 >> bit);
+        return reversed;
+    }();
+    // A plane's byte agrees with the colour where it equals the colour's bit in that plane
+    // spread over the byte, that is where it is 0 after an exclusive or with it.
+    std::array<const std::uint8_t*, 4> planes{};
+    std::array<std::uint8_t, 4> colourBits{};
+    for (int plane = 0; plane < memory.planes; ++plane) {
+        planes[plane] = memory_.data() + plane * memory.planeBytes + activePageStart();
+        colourBits[plane] = ((colour >> plane) & 1) != 0 ? 0xFF : 0;
+    }
+    const int bytes = width() / 8;
+    for (int y = 0; y < height(); ++y) {
+        std::uint64_t* row = other.data() + static_cast<std::size_t>(y) * words;
+        const std::uint32_t line = memory.lineOffset(y);
+        for (int i = 0; i < bytes; ++i) {
+            std::uint8_t differs = 0;
+            for (int plane = 0; plane < memory.planes; ++plane)
+                differs |= planes[plane][line + i] ^ colourBits[plane];
+            // The leftmost pixel is a byte's high bit on the screen but the low bit here.
+            row[i / 8] |= std::uint64_t{kReversed[differs]} << (i % 8 * 8);
+        }
+    }
 }
 
 IndexedFrame Display::frame() const {
