@@ -38,6 +38,15 @@ public:
             static_cast<std::uint8_t>(colour);
     }
 
+    // The block of pixels from (left, top) down and right, as much of it as is on the canvas.
+    void block(int left, int top, int width, int height, int colour) {
+        const int x1 = std::max(left, 0), x2 = std::min(left + width, frame_.width);
+        const int y1 = std::max(top, 0), y2 = std::min(top + height, frame_.height);
+        for (int y = y1; y < y2; ++y) {
+            for (int x = x1; x < x2; ++x) set(x, y, colour);
+        }
+    }
+
     void line(PlotPoint a, PlotPoint b, int colour) {
         pc::forEachLinePoint(at(a), at(b), frame_.width, frame_.height,
                              [&](pc::Point p, auto) { set(p.x, p.y, colour); });
@@ -64,8 +73,9 @@ public:
             }
             std::sort(crossings.begin(), crossings.end());
             for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-                const int x1 = static_cast<int>(std::ceil(std::max(crossings[i] - 0.5, -1.0)));
-                const int x2 = static_cast<int>(std::floor(std::min(crossings[i + 1] - 0.5, 1e6)));
+                const int x1 = static_cast<int>(std::ceil(std::max(crossings[i] - 0.5, 0.0)));
+                const int x2 = static_cast<int>(
+                    std::floor(std::min(crossings[i + 1] - 0.5, frame_.width - 1.0)));
                 for (int x = x1; x <= x2; ++x) set(x, y, colour);
             }
         }
@@ -82,9 +92,14 @@ void drawLabel(Canvas& canvas, const PlotView& view, const PlotLabel& label) {
     const double c = std::cos(label.angle * std::numbers::pi / 180);
     const double s = std::sin(label.angle * std::numbers::pi / 180);
     const int colour = penColourIndex(label.pen);
-    // Each lit glyph pixel becomes a small block; at least one pixel so small text shows.
-    const int blockW = std::max(1, static_cast<int>(std::lround(label.width / 8 * view.scale)));
-    const int blockH = std::max(1, static_cast<int>(std::lround(label.height / 8 * view.scale)));
+    // Each lit glyph pixel becomes a small block; at least one pixel so small text shows, and
+    // no larger than the canvas however large the label's size.
+    const auto blockSide = [&view](double units) {
+        return static_cast<int>(std::clamp(std::round(units / 8 * view.scale), 1.0,
+                                           static_cast<double>(kLargestSide + 1)));
+    };
+    const int blockW = blockSide(label.width);
+    const int blockH = blockSide(label.height);
     for (std::size_t i = 0; i < label.text.size() && i < 4096; ++i) {
         const pc::CellRows rows = pc::glyphRows(static_cast<std::uint8_t>(label.text[i]), 8, {});
         for (int row = 0; row < 8; ++row) {
@@ -95,9 +110,7 @@ void drawLabel(Canvas& canvas, const PlotView& view, const PlotLabel& label) {
                 const double dy = label.height * (7 - row) / 8;
                 const pc::Point p =
                     canvas.at({label.at.x + dx * c - dy * s, label.at.y + dx * s + dy * c});
-                for (int y = 0; y < blockH; ++y) {
-                    for (int x = 0; x < blockW; ++x) canvas.set(p.x + x, p.y - y, colour);
-                }
+                canvas.block(p.x, p.y - blockH + 1, blockW, blockH, colour);
             }
         }
     }

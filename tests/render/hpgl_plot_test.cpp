@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +94,17 @@ TEST(HpglPlot, APieRendersItsCircleHatchedWedgesAndLabelInPenColours) {
     for (int y = 400; y < 410; ++y)
         for (int x = 40; x < 90; ++x) labelInk += pixel(frame, x, y) == penColourIndex(2);
     EXPECT_GT(labelInk, 20);
+}
+
+// A label whose size is thousands of times the page, and a wedge far past it, paint what is
+// on the page and stop there (they once painted millions of pixels off it, for many seconds).
+TEST(HpglPlot, LabelsAndFillsFarLargerThanThePagePaintOnlyThePage) {
+    const Plot plot =
+        decoded(kSetUp + "SP1;SR 6390,4590;PU40,400;LBSales\t;" + "PU320,190;FT1;WG 120000,0,90;");
+    const pc::IndexedFrame frame = rasterisePlot(plot);
+    EXPECT_LE(std::max(frame.width, frame.height), 4001);
+    const auto inked = std::count(frame.indices.begin(), frame.indices.end(), penColourIndex(1));
+    EXPECT_GT(inked, 0);
 }
 
 TEST(HpglPlot, MovesArcsAndBoxesGoWhereTheirCommandsSay) {
