@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "shared/menu/colour_keys.h"
 #include "shared/values/number_text.h"
 
 namespace kv::hpgl {
@@ -37,24 +38,11 @@ std::string labelText(std::string_view text) {
     return clean;
 }
 
-int penOfColour(int colour) {
-    switch (colour) {
-        case 15: return 1;
-        case 10: return 2;
-        case 12: return 3;
-        case 14: return 4;
-        case 11: return 5;
-        case 13: return 6;
-        case 9: return 7;
-        default: return colour >= 1 && colour <= 8 ? 8 : 1;
-    }
-}
-
 ChartPens chartPens(const SharedState& state) {
     ChartPens pens;
     if (isEga(state)) {
-        pens.data = penOfColour(rounded(state.maxColour));
-        pens.label = penOfColour(rounded(state.egaForeground));
+        pens.data = penForForeground(rounded(state.maxColour));
+        pens.label = penForForeground(rounded(state.egaForeground));
         if (pens.label > state.plotter.penCount) pens.label = 1;
     } else {
         pens.data = rounded(state.maxColour);

@@ -33,8 +33,6 @@ struct ChartPens {
     int label = 1;
 };
 
-// The pen that stands for a screen colour in the carousel.
-int penOfColour(int colour);
 // The pens of the screen's colours, the label pen kept within the carousel.
 ChartPens chartPens(const SharedState& state);
 
