@@ -16,11 +16,7 @@ public:
     }
 
     void moved() override {
-        GraphicCursor& c = draw_.cursor;
-        if (draw_.mouseSuspended) {
-            draw_.anchorX += c.x - c.previousX;
-            draw_.anchorY += c.y - c.previousY;
-        }
+        carryAnchorWithCursor(draw_);
         redraw();
     }
     void fix() override { fixShape(draw_); }

@@ -17,12 +17,7 @@ public:
     }
 
     void moved() override {
-        GraphicCursor& c = draw_.cursor;
-        // With the mouse held still the cursor keys carry the whole frame.
-        if (draw_.mouseSuspended) {
-            draw_.anchorX += c.x - c.previousX;
-            draw_.anchorY += c.y - c.previousY;
-        }
+        carryAnchorWithCursor(draw_);
         previewShape(draw_, continuous_, [&] { drawFrameHere(); });
     }
     void fix() override { fixShape(draw_); }

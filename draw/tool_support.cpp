@@ -55,6 +55,12 @@ void previewShape(DrawSession& draw, bool continuous, const std::function<void()
 
 void fixShape(DrawSession& draw) { draw.undo.take(draw.machine.display); }
 
+void carryAnchorWithCursor(DrawSession& draw) {
+    if (!draw.mouseSuspended) return;
+    draw.anchorX += draw.cursor.x - draw.cursor.previousX;
+    draw.anchorY += draw.cursor.y - draw.cursor.previousY;
+}
+
 std::string penLabel(bool on) { return on ? "=ON-off " : "=on-OFF "; }
 
 char askChoice(DrawSession& draw, std::string_view prompt, int firstColumn, int lastColumn) {

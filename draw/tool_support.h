@@ -19,6 +19,9 @@ ShapeScale shapeScale(const DrawSession& draw);
 void previewShape(DrawSession& draw, bool continuous, const std::function<void()>& shape);
 // The shape on the screen stays: it goes into the undo copy.
 void fixShape(DrawSession& draw);
+// With the mouse held still the cursor keys carry the whole shape: its anchor moves with
+// the cursor.
+void carryAnchorWithCursor(DrawSession& draw);
 
 // "=ON-off " while the pen is down (or continuous mode on), "=on-OFF " otherwise.
 std::string penLabel(bool on);
